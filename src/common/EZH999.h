@@ -1,7 +1,7 @@
 #pragma once
 #include "ZZH000.h"
 
-struct ChangeLog;
+class ChangeLog;
 class DataGrid;
 class QPlainTextEdit;
 

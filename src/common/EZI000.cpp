@@ -7,6 +7,7 @@
 #include "FormHelpers.h"
 #include "MaskEdit.h"
 #include "NumEdit.h"
+#include "PanelInputs.h"
 #include "Session.h"
 #include "SportsGrid.h"
 #include "SqlQuery.h"
@@ -32,7 +33,7 @@ const char *const HintProperty = "sportsHint";
 const QString TempTitle = QStringLiteral("TEMP");
 const QString FromDatabase = QStringLiteral("Y");
 
-// How deep below panBody ClearControls still reaches.
+// How many container levels below panBody ClearControls still reaches.
 constexpr int BodyDepth = 4;
 
 bool isMemo(const QWidget *w)
@@ -67,15 +68,6 @@ void setMemoText(QWidget *w, const QString &text)
         p->setPlainText(text);
     else if (auto *t = qobject_cast<QTextEdit *>(w))
         t->setPlainText(text);
-}
-
-bool withinLevels(const QWidget *w, const QWidget *ancestor, int levels)
-{
-    const QWidget *p = w->parentWidget();
-    for (int level = 1; p && level <= levels; ++level, p = p->parentWidget())
-        if (p == ancestor)
-            return true;
-    return false;
 }
 
 QFrame *loweredPanel(const QString &name, QWidget *parent)
@@ -305,10 +297,8 @@ bool TfrmEZI000::LoadData()
     WaitCursor wait;
     ShowStatus(QStringLiteral("자료를 불러오고 있습니다. 잠시 기다리십시오."));
 
-    m_log.titles = rows.fields();
-    m_log.titles << QStringLiteral("EDITSTATUS");
+    m_log.setFields(rows.fields());
     m_log.clear();
-    m_retryRows.clear();
 
     m_rgrGrid->setUpdatesEnabled(false);
     if (m_rgrGrid->columnCount() > 0)
@@ -507,14 +497,11 @@ void TfrmEZI000::LogRow(int status, int row)
     const int temp = tempColumn();
     if ((status == 1 || status == 3) && (temp < 0 || m_rgrGrid->cell(row, temp) != FromDatabase))
         return;
-    if (m_log.titles.isEmpty())
-        m_log.titles << QStringLiteral("EDITSTATUS");
     QStringList entry;
-    const int fields = m_log.statusColumn();
+    const int fields = int(m_log.fields().size());
     for (int c = 0; c < fields; ++c)
         entry << (c < m_rgrGrid->columnCount() ? m_rgrGrid->cell(row, c) : QString());
-    entry << QString::number(status);
-    m_log.append(entry, m_rgrGrid->rowTag(row));
+    m_log.append(entry, status, m_rgrGrid->rowTag(row));
 }
 
 bool TfrmEZI000::bbtAddClick()
@@ -597,39 +584,16 @@ bool TfrmEZI000::SaveData()
     if (m_rgrGrid->rowCount() > 0 && temp >= 0) {
         // A failed save leaves the new rows it logged behind; they are taken from
         // the grid afresh so that each is sent exactly once, with its latest values.
-        const int status = m_log.statusColumn();
-        for (int i = int(m_log.rows.size()) - 1; i >= 0; --i)
-            if (m_log.rows.at(i).value(status) == QLatin1String("2"))
+        for (int i = m_log.size() - 1; i >= 0; --i)
+            if (m_log.at(i).state == int(RowState::Inserted))
                 m_log.removeAt(i);
         for (int r = 0; r < m_rgrGrid->rowCount(); ++r)
             if (m_rgrGrid->cell(r, temp) != FromDatabase)
                 LogRow(2, r);
-        // A refused change is sent again with what the row holds now.
-        for (int r = 0; r < m_rgrGrid->rowCount(); ++r)
-            if (m_retryRows.contains(m_rgrGrid->rowTag(r)))
-                LogRow(1, r);
     }
-    m_retryRows.clear();
-    for (int i = 0; i < m_log.rows.size(); ++i) {
-        const QStringList &entry = m_log.rows.at(i);
-        for (int j = 0; j < m_log.titles.size(); ++j) {
-            const QString param = QLatin1Char('A') + m_log.titles.at(j);
-            if (proc.hasParam(param))
-                proc.setParam(param, entry.value(j));
-        }
-        proc.setParam(QStringLiteral("AU_EMP_NO"), Login::EmpNo);
-        proc.setParam(QStringLiteral("AU_IP"), Login::LocalIP);
-        try {
-            proc.execProc();
-        } catch (...) {
-            // The refused entry leaves the log; a refused change of a saved row is
-            // remembered so that the user's edit is not lost with it.
-            if (entry.value(m_log.statusColumn()) == QLatin1String("1") && m_log.rowTags.value(i) > 0)
-                m_retryRows.insert(m_log.rowTags.at(i));
-            m_log.removeAt(i);
-            throw;
-        }
-    }
+    // A change the server refused stays logged and goes again, unless a later post
+    // of its row took its place.
+    m_log.send(proc);
     m_log.clear();
     return true;
 }
@@ -667,7 +631,6 @@ bool TfrmEZI000::bbtCloseClick()
 bool TfrmEZI000::ClearLog()
 {
     m_log.clear();
-    m_retryRows.clear();
     return true;
 }
 
@@ -679,20 +642,14 @@ void TfrmEZI000::ClearGrid()
 void TfrmEZI000::ClearControls()
 {
     m_loading = true;
-    for (QWidget *w : boundControls()) {
-        if (!withinLevels(w, m_panBody, BodyDepth))
+    const QList<QWidget *> below = ControlsBelow(m_panBody, BodyDepth);
+    for (QWidget *w : boundControls())
+        if (!below.contains(w))
             continue;
-        if (auto *num = qobject_cast<NumEdit *>(w))
-            num->setValue(0);
-        else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->clear();
-        else if (isMemo(w))
-            setMemoText(w, QString());
-        else if (auto *combo = qobject_cast<QComboBox *>(w))
-            combo->setCurrentIndex(-1); // the item lists stay for the next search
-        else if (auto *label = qobject_cast<QLabel *>(w))
-            label->clear();
-    }
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->clear(); // a bound label shows a field, never a caption
+        else
+            ClearInput(w, ComboClear::NoEntry); // the item lists stay for the next search
     m_loading = false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <QSet>
+#include "ChangeLog.h"
 #include "StoredProc.h"
 #include "ZZI010.h"
 #include <QStringList>
@@ -11,23 +11,6 @@ struct DataGridColumn;
 class QDateEdit;
 class QPushButton;
 class QToolButton;
-
-// Pending rows of a record-entry screen, in the order they are sent: one text
-// column per field of the screen's query (titled with the field name) and a last
-// column EDITSTATUS ("1" changed, "2" new, "3" deleted).
-struct ChangeLog
-{
-    QStringList titles;
-    QVector<QStringList> rows;
-    // Per entry: the grid row's tag (a saved row's stable number; 0 for new rows).
-    QVector<int> rowTags;
-
-    int statusColumn() const { return int(titles.size()) - 1; }
-    bool isEmpty() const { return rows.isEmpty(); }
-    void append(const QStringList &entry, int rowTag) { rows.append(entry); rowTags.append(rowTag); }
-    void removeAt(int i) { rows.removeAt(i); rowTags.removeAt(i); }
-    void clear() { rows.clear(); rowTags.clear(); }
-};
 
 // Base of the sports master-detail entry screens: the grid of records on the left
 // (`rgrGrid`, one column per field of qryQuery plus a hidden TEMP column that marks
@@ -150,9 +133,6 @@ protected:
     bool m_addingRow = false;
     QString m_workDate;
     ChangeLog m_log;
-    // Saved rows whose change the server refused at the last save: their entry left
-    // the log with the rollback, so the next save sends their current values again.
-    QSet<int> m_retryRows;
 
 private:
     QList<QWidget *> boundControls() const;

@@ -1,5 +1,6 @@
 #include "ZZI010.h"
 #include "FormHelpers.h"
+#include "PanelInputs.h"
 #include "StatusBar.h"
 #include <QAction>
 #include <QFrame>
@@ -10,15 +11,6 @@
 namespace {
 // How far up a control may sit below panMain and still count as part of the body.
 constexpr int BodyDepth = 6;
-
-// Plain containers are walked into; any other widget (an edit, a combo, a grid) is
-// one control whose inner parts follow it.
-bool isContainer(const QWidget *w)
-{
-    const QByteArray cls = w->metaObject()->className();
-    return cls == "QWidget" || cls == "QFrame" || cls == "QGroupBox" || cls == "QSplitter"
-           || cls == "QStackedWidget" || cls == "QTabWidget" || cls == "QScrollArea";
-}
 
 // Labels and bevels are drawn, not operated: the mode leaves them alone.
 bool isDrawnOnly(const QWidget *w)
@@ -85,7 +77,7 @@ void TfrmZZI010::SetSearchMode(bool on)
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w->isWindow() || w == m_stbMessage)
                 continue;
-            if (isContainer(w))
+            if (IsPlainContainer(w))
                 pending.append(w);
             if (isDrawnOnly(w))
                 continue;

@@ -238,7 +238,7 @@ private slots:
         screen.edtName->setText(QStringLiteral("둘째수정"));
         screen.cboKind->setCurrentIndex(1);
         screen.sbtNextClick();
-        QCOMPARE(screen.changeLog().rows.size(), 2);
+        QCOMPARE(screen.changeLog().size(), 2);
 
         QVERIFY(screen.bbtSaveClick());
         QCOMPARE(g_calls, (QStringList{QStringLiteral("1|A|1|첫수정|3|A|20040001|10.1.2.3"),
@@ -449,7 +449,7 @@ private slots:
         QVERIFY(!screen.bbtCancelClick());
         QCOMPARE(presenter->questions, QStringList{QStringLiteral("변경된 자료가 있습니다.\r정말 취소하시겠습니까?")});
         QVERIFY(!screen.isSearchMode());
-        QCOMPARE(screen.changeLog().rows.size(), 1);
+        QCOMPARE(screen.changeLog().size(), 1);
 
         // Ctrl+F2 shows the pending rows with the parameters they feed.
         TfrmEZH999 display(screen.changeLog());
