@@ -643,13 +643,14 @@ void TfrmEZI000::ClearControls()
 {
     m_loading = true;
     const QList<QWidget *> below = ControlsBelow(m_panBody, BodyDepth);
-    for (QWidget *w : boundControls())
+    for (QWidget *w : boundControls()) {
         if (!below.contains(w))
             continue;
         if (auto *label = qobject_cast<QLabel *>(w))
             label->clear(); // a bound label shows a field, never a caption
         else
             ClearInput(w, ComboClear::NoEntry); // the item lists stay for the next search
+    }
     m_loading = false;
 }
 
