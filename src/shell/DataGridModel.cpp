@@ -438,7 +438,7 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable && !m_columns.at(index.column()).readOnly)
+    if (m_editable && !m_columns.at(index.column()).readOnly && !isCellLocked(index.row(), index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }

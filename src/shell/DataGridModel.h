@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class RowSet;
 
@@ -106,6 +107,11 @@ public:
     void clearFooter();
 
     // --- editing
+    // A cell the lock answers true for cannot be edited although its column can
+    // (key columns of rows that already exist on the server, say).
+    using CellLock = std::function<bool(int row, int column)>;
+    void setCellLock(CellLock lock) { m_cellLock = std::move(lock); }
+    bool isCellLocked(int row, int column) const { return m_cellLock && m_cellLock(row, column); }
     void setEditable(bool on) { m_editable = on; }
     bool isEditable() const { return m_editable; }
     // Why a text cannot go into a column ("" when it can): byte width, CP949, digits.
@@ -147,4 +153,5 @@ private:
     QVector<int> m_tags;
     QStringList m_footer;
     bool m_editable = false;
+    CellLock m_cellLock;
 };

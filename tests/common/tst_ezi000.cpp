@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -433,6 +435,26 @@ private slots:
         QTest::keyClick(screen.edtName, Qt::Key_F9);
         QCOMPARE(screen.rgrGrid()->rowCount(), 2);
         QVERIFY(!screen.edtK1->isEnabled());
+    }
+
+    // Cancel empties bound inputs wherever the body keeps them, inside a group box
+    // on a tab page too.
+    void cancelClearsInputsOnTabPages()
+    {
+        auto db = open(QStringLiteral("sqlite"), TwoRows);
+        PresenterGuard presenter;
+        TfrmTZI010 screen;
+        auto *tabs = new QTabWidget(screen.panBody());
+        auto *page = new QWidget;
+        auto *box = new QGroupBox(page);
+        auto *edtNameCopy = new QLineEdit(box);
+        screen.BindControl(edtNameCopy, QStringLiteral("이름"));
+        tabs->addTab(page, QStringLiteral("상세"));
+        search(screen);
+        QCOMPARE(edtNameCopy->text(), QStringLiteral("가나"));
+        QVERIFY(screen.bbtCancelClick());
+        QCOMPARE(edtNameCopy->text(), QString());
+        QCOMPARE(screen.edtName->text(), QString());
     }
 
     void cancelAsksOnlyWithPendingRows_data() { addEngineRows(); }
