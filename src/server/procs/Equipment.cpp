@@ -1,12 +1,16 @@
 #include "EquipmentNumbering.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
+#include "Session.h"
+#include <algorithm>
+#include <tuple>
 #include <QDate>
 #include <QRegularExpression>
 
-// Stored procedures of the equipment masters and the rental desk. Holds of a
-// piece (EB020TM) are guarded by the table's key; new numbers by the counter
-// rows of EB000MS; rows of one rental by updating their header first.
+// Stored procedures of the equipment masters and the rental desk. Whatever
+// checks a piece and then writes locks the piece's EB020MS row first; holds of
+// a piece (EB020TM) are also guarded by the table's key; new numbers by the
+// counter rows of EB000MS; rows of one rental by updating their header first.
 
 namespace {
 
@@ -75,6 +79,36 @@ QVariantHash merged(QVariantHash a, const QVariantHash &b)
     return a;
 }
 
+struct PieceKey
+{
+    QString date, area, kind, no;
+    QVariantHash params() const
+    {
+        return {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("AREA_GUBUN"), area},
+                {QStringLiteral("EQUIP_GUBUN"), kind}, {QStringLiteral("EQUIP_NO"), no}};
+    }
+};
+
+// Every check-then-write on pieces starts by locking the pieces' master rows,
+// always in key order, so that desks meeting on the same pieces queue one
+// behind the other (and never wait for each other in a circle); each check
+// after it reads what the desk before has committed. SQLite's writers are
+// queued by the database lock already.
+void lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
+{
+    const auto key = [](const PieceKey &p) { return std::tie(p.area, p.kind, p.no); };
+    std::sort(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) < key(b); });
+    for (int i = 0; i < pieces.size(); ++i) {
+        const PieceKey &p = pieces.at(i);
+        if (p.no.isEmpty() || (i > 0 && key(pieces.at(i - 1)) == key(p)))
+            continue;
+        ctx.select(QStringLiteral("SELECT EQUIP_NO FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN "
+                                  "AND EQUIP_NO = :EQUIP_NO")
+                       + ctx.session().dialect().forUpdate(),
+                   p.params());
+    }
+}
+
 // ---- EBI010: course and lift run information ------------------------------
 
 void createRunDay(ProcContext &ctx)
@@ -105,12 +139,16 @@ void saveRunRow(ProcContext &ctx)
     }
     requireText(ctx, QStringLiteral("AFAC_GUBUN"), QStringLiteral("코스,리프트구분"));
     requireText(ctx, QStringLiteral("AFAC_DETAIL_GUBUN"), QStringLiteral("세부구분"));
-    const int n = ctx.exec(sql("UPDATE EB010MS SET RUN_YN = :RUN_YN, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW") + key, p);
-    if (n == 0)
-        ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
-                     "U_EMP_NO, U_IP, U_DATE) VALUES (:RUN_DATE, :FAC_GUBUN, :FAC_DETAIL_GUBUN, :RUN_YN, :U_EMP_NO, :U_IP, "
-                     "$NOW, :U_EMP_NO, :U_IP, $NOW)"),
-                 p);
+    const QString update = sql("UPDATE EB010MS SET RUN_YN = :RUN_YN, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW") + key;
+    // A second desk creating the same row at the same moment waits on the key
+    // and then updates the row the first one created.
+    if (ctx.exec(update, p) == 0
+        && ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
+                        "U_EMP_NO, U_IP, U_DATE) VALUES (:RUN_DATE, :FAC_GUBUN, :FAC_DETAIL_GUBUN, :RUN_YN, :U_EMP_NO, :U_IP, "
+                        "$NOW, :U_EMP_NO, :U_IP, $NOW) ON CONFLICT DO NOTHING"),
+                    p)
+               == 0)
+        ctx.exec(update, p);
 }
 
 // ---- EBI020: equipment pieces ----------------------------------------------
@@ -162,6 +200,8 @@ void saveEquipment(ProcContext &ctx)
     if (status == QLatin1String("3")) {
         // A piece that is out, or chosen at a desk, must not vanish from under
         // its rental.
+        lockPieces(ctx, {{QString(), ctx.in(QStringLiteral("AAREA_GUBUN")), ctx.in(QStringLiteral("AEQUIP_GUBUN")),
+                          ctx.in(QStringLiteral("AEQUIP_NO"))}});
         const RowSet piece = ctx.select(QStringLiteral("SELECT SVRL_RENT_YN FROM EB020MS") + key, p);
         if (piece.isEmpty())
             return;
@@ -288,16 +328,6 @@ void saveRentalHeader(ProcContext &ctx)
     ctx.setOut(QStringLiteral("ANEW_RENT_NO"), ctx.in(QStringLiteral("ARENT_NO")));
 }
 
-struct PieceKey
-{
-    QString date, area, kind, no;
-    QVariantHash params() const
-    {
-        return {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("AREA_GUBUN"), area},
-                {QStringLiteral("EQUIP_GUBUN"), kind}, {QStringLiteral("EQUIP_NO"), no}};
-    }
-};
-
 // Refuses a piece that another rental row has out, or another desk holds.
 // `ownRow` is this rental row (rent number and sequence) when it is already
 // saved: its own day rental and its own multi-day flag do not count.
@@ -392,6 +422,7 @@ void saveRentalRow(ProcContext &ctx)
     const QString oldState = old.isEmpty() ? QString() : old.text(0, 0);
 
     if (status == QLatin1String("3")) {
+        lockPieces(ctx, {oldPiece});
         ctx.exec(QStringLiteral("DELETE FROM EB040DT WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN AND "
                                 "RENT_NO = :RENT_NO AND RENT_SEQ = :RENT_SEQ"),
                  merged(key, {{QStringLiteral("RENT_SEQ"), seq}}));
@@ -418,6 +449,7 @@ void saveRentalRow(ProcContext &ctx)
     if (!from.isEmpty() && !to.isEmpty() && to < from)
         ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
 
+    lockPieces(ctx, {oldPiece, piece});
     if (rentsOut(state) && !piece.no.isEmpty()) {
         const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
         ensurePieceFree(ctx, piece, ctx.in(QStringLiteral("ARENT_NO")), status == QLatin1String("1") ? seq : QString(),
@@ -481,8 +513,10 @@ void holdOrRelease(ProcContext &ctx)
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     if (piece.no.isEmpty())
         ProcContext::fail(QStringLiteral("선택된 장비가 없습니다"));
-    // One statement: the piece must be rentable and not out, and the key of
-    // EB020TM lets only the first of two desks in.
+    // Behind a desk that is saving this piece, so the check below sees its row.
+    lockPieces(ctx, {piece});
+    // The piece must be rentable and not out, and the key of EB020TM lets only
+    // the first of two desks in.
     const int held = ctx.exec(sql("INSERT INTO EB020TM (RENT_DATE, AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, U_EMP_NO, U_IP, U_DATE) "
                                   "SELECT :RENT_DATE, AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, :U_EMP_NO, :U_IP, $NOW FROM EB020MS "
                                   "WHERE AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO "
