@@ -58,6 +58,41 @@ void requireNumber(const ProcContext &ctx, const QString &param, const QString &
         ProcContext::fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."));
 }
 
+// Field names of the desks, for the messages about what a column cannot hold.
+const QHash<QString, QString> &captions()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("RUN_DATE"), QStringLiteral("운행일자")},
+        {QStringLiteral("FAC_GUBUN"), QStringLiteral("코스,리프트구분")},
+        {QStringLiteral("FAC_DETAIL_GUBUN"), QStringLiteral("세부구분")},
+        {QStringLiteral("RUN_YN"), QStringLiteral("운행여부")},
+        {QStringLiteral("AREA_GUBUN"), QStringLiteral("*지역구분")},
+        {QStringLiteral("EQUIP_GUBUN"), QStringLiteral("*장비구분")},
+        {QStringLiteral("EQUIP_NO"), QStringLiteral("*장비번호")},
+        {QStringLiteral("EQUIP_SIZE_GUBUN"), QStringLiteral("*사이즈")},
+        {QStringLiteral("BUY_DATE"), QStringLiteral("*구입일자")},
+        {QStringLiteral("BOOTS_SIZE_GUBUN"), QStringLiteral("*사이즈")},
+        {QStringLiteral("RENT_DATE"), QStringLiteral("*대여일자")},
+        {QStringLiteral("DEAL_NAME"), QStringLiteral("*취급자")},
+        {QStringLiteral("KEEP_KIND_GUBUN"), QStringLiteral("보관내용")},
+        {QStringLiteral("KEEP_BOX_NO"), QStringLiteral("보관함번호")},
+        {QStringLiteral("TICKET_KIND"), QStringLiteral("권종")},
+        {QStringLiteral("RENT_STAT"), QStringLiteral("대여상태")},
+        {QStringLiteral("RENT_NAME"), QStringLiteral("대여자명")},
+        {QStringLiteral("TEL_NO"), QStringLiteral("연락처")},
+        {QStringLiteral("SHOES_SIZE"), QStringLiteral("부츠사이즈")},
+        {QStringLiteral("ZIP_CODE"), QStringLiteral("우편번호")},
+        {QStringLiteral("ADDR1"), QStringLiteral("주소1")},
+        {QStringLiteral("ADDR2"), QStringLiteral("주소2")},
+        {QStringLiteral("SVRL_RENT_FROM_DATE"), QStringLiteral("연일대여시작일자")},
+        {QStringLiteral("SVRL_RENT_TO_DATE"), QStringLiteral("연일대여끝일자")},
+        {QStringLiteral("REMARK"), QStringLiteral("비고")},
+        {QStringLiteral("U_EMP_NO"), QStringLiteral("사원번호")},
+        {QStringLiteral("U_IP"), QStringLiteral("IP주소")},
+    };
+    return names;
+}
+
 QString editStatus(const ProcContext &ctx)
 {
     const QString s = ctx.in(QStringLiteral("AEDITSTATUS"));
@@ -114,6 +149,7 @@ void lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
 void createRunDay(ProcContext &ctx)
 {
     requireDate(ctx, QStringLiteral("ARUN_DATE"), QStringLiteral("운행일자"), true);
+    ctx.checkInputs(QStringLiteral("EB010MS"), captions());
     // Every course (E0006) and lift (E0007) with its facility kind, running by
     // default; rows already there are kept, so a second call changes nothing.
     ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, "
@@ -139,6 +175,7 @@ void saveRunRow(ProcContext &ctx)
     }
     requireText(ctx, QStringLiteral("AFAC_GUBUN"), QStringLiteral("코스,리프트구분"));
     requireText(ctx, QStringLiteral("AFAC_DETAIL_GUBUN"), QStringLiteral("세부구분"));
+    ctx.checkInputs(QStringLiteral("EB010MS"), captions());
     const QString update = sql("UPDATE EB010MS SET RUN_YN = :RUN_YN, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW") + key;
     // A second desk creating the same row at the same moment waits on the key
     // and then updates the row the first one created.
@@ -223,6 +260,7 @@ void saveEquipment(ProcContext &ctx)
     if (rentYn != QLatin1String("Y") && rentYn != QLatin1String("N"))
         ProcContext::fail(QStringLiteral("*장비대여 가능여부을(를) 정확히 입력하십시오."));
     requireDate(ctx, QStringLiteral("ABUY_DATE"), QStringLiteral("*구입일자"), true);
+    ctx.checkInputs(QStringLiteral("EB020MS"), captions());
 
     if (status == QLatin1String("2")) {
         // The screen never types a number: a new piece takes the next one of its area and kind.
@@ -258,6 +296,8 @@ void saveBootsStock(ProcContext &ctx)
                                                {QStringLiteral("BOOTS_SIZE_GUBUN"), ctx.in(QStringLiteral("ABOOTS_SIZE_GUBUN"))},
                                                {QStringLiteral("STOCK_QTY"), qty}});
     const QString key = QStringLiteral(" WHERE AREA_GUBUN = :AREA_GUBUN AND BOOTS_SIZE_GUBUN = :BOOTS_SIZE_GUBUN");
+    if (status != QLatin1String("3"))
+        ctx.checkInputs(QStringLiteral("EB030MS"), captions());
     if (status == QLatin1String("3")) {
         ctx.exec(QStringLiteral("DELETE FROM EB030MS") + key, p);
     } else if (status == QLatin1String("2")) {
@@ -287,6 +327,7 @@ void saveRentalHeader(ProcContext &ctx)
     const QString status = ctx.in(QStringLiteral("AEDITSTATUS"));
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     requireText(ctx, QStringLiteral("AAREA_GUBUN"), QStringLiteral("*지역구분"));
+    ctx.checkInputs(QStringLiteral("EB040MS"), captions());
     QVariantHash p = merged(audit(ctx), merged(rentalKey(ctx), {{QStringLiteral("DEAL_NAME"), ctx.in(QStringLiteral("ADEAL_NAME"))},
                                                                 {QStringLiteral("KEEP_KIND_GUBUN"), ctx.in(QStringLiteral("AKEEP_KIND_GUBUN"))},
                                                                 {QStringLiteral("KEEP_BOX_NO"), ctx.in(QStringLiteral("AKEEP_BOX_NO"))}}));
@@ -448,6 +489,7 @@ void saveRentalRow(ProcContext &ctx)
     const QString to = ctx.in(QStringLiteral("ASVRL_RENT_TO_DATE"));
     if (!from.isEmpty() && !to.isEmpty() && to < from)
         ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
+    ctx.checkInputs(QStringLiteral("EB040DT"), captions());
 
     lockPieces(ctx, {oldPiece, piece});
     if (rentsOut(state) && !piece.no.isEmpty()) {
@@ -513,6 +555,7 @@ void holdOrRelease(ProcContext &ctx)
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     if (piece.no.isEmpty())
         ProcContext::fail(QStringLiteral("선택된 장비가 없습니다"));
+    ctx.checkInputs(QStringLiteral("EB020TM"), captions());
     // Behind a desk that is saving this piece, so the check below sees its row.
     lockPieces(ctx, {piece});
     // The piece must be rentable and not out, and the key of EB020TM lets only
