@@ -5,9 +5,9 @@
 
 class TfrmZZP010;
 
-// Layout of the equipment report templates (EBP060 .. EBP130): titled columns
-// across the page, a detail band of one or more lines, and the summary line.
-namespace EquipmentPrint {
+// Layout of the report templates built in code: titled columns across the
+// page, a detail band of one or more lines per record, and the summary line.
+namespace PrintLayout {
 
 struct Column
 {
@@ -28,6 +28,7 @@ struct Column
     int line;                       // detail line of the record
 };
 
+// Captions of more than one level: LayoutReportColumns of the shell.
 void layoutColumns(TfrmZZP010 &report, const QList<Column> &columns);
 // List templates: "건수:" and the number of rows.
 void addCountSummary(TfrmZZP010 &report);
@@ -35,4 +36,4 @@ void addCountSummary(TfrmZZP010 &report);
 void addSumSummary(TfrmZZP010 &report);
 void setSum(TfrmZZP010 &report, const QString &total);
 
-} // namespace EquipmentPrint
+} // namespace PrintLayout

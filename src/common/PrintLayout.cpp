@@ -1,8 +1,8 @@
-#include "EBP000.h"
+#include "PrintLayout.h"
 #include "ReportColumns.h"
 #include "ZZP010.h"
 
-namespace EquipmentPrint {
+namespace PrintLayout {
 
 namespace {
 constexpr qreal kLine = 18;
@@ -58,4 +58,4 @@ void setSum(TfrmZZP010 &report, const QString &total)
         sum->text = total;
 }
 
-} // namespace EquipmentPrint
+} // namespace PrintLayout
