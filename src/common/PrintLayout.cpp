@@ -1,4 +1,5 @@
 #include "PrintLayout.h"
+#include "ReportColumns.h"
 #include "ZZP010.h"
 
 namespace PrintLayout {
@@ -10,62 +11,24 @@ const QString kFace = QStringLiteral("굴림");
 
 void layoutColumns(TfrmZZP010 &report, const QList<Column> &columns)
 {
-    const qreal page = report.qrpReport().contentWidth();
-    const QFont titleFont = ReportFont(kFace, 12, true);
-    const QFont cellFont = ReportFont(kFace, 12);
-    ReportBand &header = report.qrbColumnHeader();
-    ReportBand &detail = report.qrbDetail();
-
-    int lines = 0;
-    for (const Column &c : columns)
-        lines = qMax(lines, c.line + 1);
-    qreal headerTop = 2;
-    for (int line = 0; line < lines; ++line) {
-        QList<Column> cols;
-        qreal sum = 0;
-        bool twoRows = false;
-        for (const Column &c : columns) {
-            if (c.line != line)
-                continue;
-            cols << c;
-            sum += c.width;
-            twoRows = twoRows || !c.subTitle.isEmpty();
-        }
-        const qreal rowHeight = twoRows ? 2 * kLine : kLine;
-        qreal x = 0;
-        for (int i = 0; i < cols.size(); ++i) {
-            const Column &c = cols.at(i);
-            const qreal w = page * c.width / sum;
-            const QString id = c.field + QStringLiteral("_%1").arg(line);
-            if (c.field.isEmpty()) { // room left free
-                x += w;
-                continue;
-            }
-            if (c.subTitle.isEmpty()) {
-                header.addLabel(QStringLiteral("qrlTitle_") + id, QRectF(x, headerTop, w, rowHeight), c.title, titleFont,
-                                Qt::AlignCenter);
-            } else {
-                // The shared title once, over the first of its neighbours.
-                if (i == 0 || cols.at(i - 1).title != c.title || cols.at(i - 1).subTitle.isEmpty()) {
-                    qreal span = 0;
-                    for (int j = i; j < cols.size() && cols.at(j).title == c.title && !cols.at(j).subTitle.isEmpty(); ++j)
-                        span += page * cols.at(j).width / sum;
-                    header.addLabel(QStringLiteral("qrlTitle_") + id, QRectF(x, headerTop, span, kLine), c.title, titleFont,
-                                    Qt::AlignCenter);
-                }
-                header.addLabel(QStringLiteral("qrlSubTitle_") + id, QRectF(x, headerTop + kLine, w, kLine), c.subTitle,
-                                titleFont, Qt::AlignCenter);
-            }
-            detail.addField(QStringLiteral("qrd") + id, QRectF(x + 4, line * kLine, w - 10, kLine), c.field, cellFont,
-                            c.alignment | Qt::AlignVCenter);
-            x += w;
-        }
-        headerTop += rowHeight;
+    QList<ReportColumn> out;
+    for (const Column &c : columns) {
+        ReportColumn r;
+        r.field = c.field;
+        r.width = c.width;
+        r.alignment = c.alignment;
+        r.line = c.line;
+        // A sub-title puts the title above it as a caption shared with its neighbours.
+        r.title = c.subTitle.isEmpty() ? c.title : c.subTitle;
+        if (!c.subTitle.isEmpty())
+            r.groups = QStringList{c.title};
+        out << r;
     }
-    header.addLine(QStringLiteral("qrsHeaderTop"), QPointF(0, 1), QPointF(page, 1));
-    header.addLine(QStringLiteral("qrsHeaderBottom"), QPointF(0, headerTop + 1), QPointF(page, headerTop + 1));
-    header.setHeight(headerTop + 4);
-    detail.setHeight(lines * kLine + (lines > 1 ? 4 : 0));
+    ReportColumnStyle style;
+    style.face = kFace;
+    style.lineHeight = kLine;
+    style.ruleUnderGroups = false;
+    LayoutReportColumns(report, out, style);
 }
 
 void addCountSummary(TfrmZZP010 &report)

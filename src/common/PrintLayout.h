@@ -28,6 +28,7 @@ struct Column
     int line;                       // detail line of the record
 };
 
+// Captions of more than one level: LayoutReportColumns of the shell.
 void layoutColumns(TfrmZZP010 &report, const QList<Column> &columns);
 // List templates: "건수:" and the number of rows.
 void addCountSummary(TfrmZZP010 &report);

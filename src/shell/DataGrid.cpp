@@ -1,4 +1,5 @@
 #include "DataGrid.h"
+#include "DataGridHeader.h"
 #include "MaskEdit.h"
 #include "RowSet.h"
 #include "ZZC000.h"
@@ -7,9 +8,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QValidator>
@@ -109,6 +112,40 @@ public:
         model->setData(index, value, Qt::EditRole);
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const DataGridColumn &c = m_grid->gridModel()->column(index.column());
+        if (c.action == DataGridColumn::Action::None) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle *style = m_grid->style();
+        if (c.action == DataGridColumn::Action::Link) {
+            opt.font.setUnderline(true);
+            if (!(opt.state & QStyle::State_Selected))
+                opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Link));
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid);
+            return;
+        }
+        const QString caption = c.buttonText.isEmpty() ? opt.text : c.buttonText;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid); // the cell behind the button
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(2, 2, -2, -2);
+        button.text = caption;
+        button.palette = m_grid->palette();
+        button.fontMetrics = QFontMetrics(opt.font);
+        button.direction = opt.direction;
+        button.state = QStyle::State_Enabled
+                       | (m_grid->m_pressedAction == index ? QStyle::State_Sunken : QStyle::State_Raised);
+        painter->save();
+        painter->setFont(opt.font);
+        style->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
+        painter->restore();
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -206,8 +243,9 @@ private:
 
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent), m_model(new DataGridModel(this)), m_delegate(new DataGridDelegate(this)),
-      m_footer(nullptr), m_deleteQuestion(QStringLiteral("현재 자료를 삭제하시겠습니까?"))
+      m_footer(nullptr), m_header(new DataGridHeader(this)), m_deleteQuestion(QStringLiteral("현재 자료를 삭제하시겠습니까?"))
 {
+    setHorizontalHeader(m_header);
     setModel(m_model);
     setItemDelegate(m_delegate);
     m_footer = new DataGridFooter(this);
@@ -237,7 +275,15 @@ DataGrid::DataGrid(QWidget *parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         m_model->setColumnWidth(logical, size);
         m_footer->update();
+        scheduleRowFit(true);
     });
+    // Wrapped rows are measured when they are shown or their texts change.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { scheduleRowFit(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { scheduleRowFit(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { scheduleRowFit(); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { scheduleRowFit(true); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scheduleRowFit(); });
+    viewport()->setMouseTracking(true); // the hand over action cells
     connect(horizontalHeader(), &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGrid::onTitleClicked);
@@ -272,6 +318,10 @@ void DataGrid::applyOptions()
     horizontalHeader()->setSectionsMovable(hasOption(ColumnMoving));
     horizontalHeader()->setSectionResizeMode(hasOption(ColumnSizing) ? QHeaderView::Interactive
                                                                      : QHeaderView::Fixed);
+    if (wordWrap() != hasOption(WordWrap)) {
+        setWordWrap(hasOption(WordWrap));
+        scheduleRowFit(true);
+    }
 }
 
 // ---------------------------------------------------------------- columns
@@ -299,14 +349,20 @@ void DataGrid::applyColumns()
         if (columnWidth(i) != c.width)
             setColumnWidth(i, c.width);
     }
+    m_header->refresh();
+    updateGeometries();
     m_footer->update();
+    scheduleRowFit(true);
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)
 {
     m_model->setColumnVisible(column, visible);
     setColumnHidden(column, !visible);
+    m_header->refresh();
+    updateGeometries();
     m_footer->update();
+    scheduleRowFit(true);
 }
 
 void DataGrid::setPickList(int column, const QStringList &items, const QStringList &values)
@@ -385,7 +441,7 @@ int DataGrid::firstColumnFor(int) const
     const QVector<int> shown = visibleColumnsInDisplayOrder();
     if (hasOption(Editing) && hasOption(SkipReadOnly))
         for (int c : shown)
-            if (!m_model->column(c).readOnly)
+            if (!m_model->column(c).readOnly && !isActionColumn(c))
                 return c;
     return shown.isEmpty() ? 0 : shown.first();
 }
@@ -582,7 +638,8 @@ void DataGrid::openEditorIfWanted()
     if (!hasOption(AlwaysShowEditor) || !hasOption(Editing) || !isVisible())
         return;
     const QModelIndex i = currentIndex();
-    if (!i.isValid() || !(m_model->flags(i) & Qt::ItemIsEditable) || state() == QAbstractItemView::EditingState)
+    if (!i.isValid() || !(m_model->flags(i) & Qt::ItemIsEditable) || isActionColumn(i.column())
+        || state() == QAbstractItemView::EditingState)
         return;
     edit(i);
 }
@@ -613,7 +670,7 @@ void DataGrid::moveToNextCell()
     }
     QVector<int> order;
     for (int c : visibleColumnsInDisplayOrder())
-        if (!hasOption(SkipReadOnly) || !m_model->column(c).readOnly)
+        if (!hasOption(SkipReadOnly) || (!m_model->column(c).readOnly && !isActionColumn(c)))
             order.append(c);
     if (order.isEmpty())
         return;
@@ -679,6 +736,12 @@ bool DataGrid::handleKey(QKeyEvent *event)
             return true;
         }
         break;
+    case Qt::Key_Space:
+        if (mods == Qt::NoModifier && currentRow() >= 0 && isActionColumn(currentColumn())) {
+            emit cellClick(currentRow(), currentColumn());
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -704,6 +767,11 @@ void DataGrid::keyReleaseEvent(QKeyEvent *event)
 
 void DataGrid::onTitleClicked(int logical)
 {
+    if (m_header->pressedOnGroup()) {
+        // A group caption is no title: no sorting, no title click.
+        horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
+        return;
+    }
     if (hasOption(SortOnTitleClick)) {
         const Qt::SortOrder order = m_sortColumn == logical && m_sortOrder == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
@@ -833,7 +901,8 @@ void DataGrid::setRowHeight(int height)
 
 void DataGrid::setTitleHeight(int height)
 {
-    horizontalHeader()->setFixedHeight(height);
+    m_header->setLineHeight(height);
+    updateGeometries();
 }
 
 void DataGrid::setIndicatorWidth(int width)
@@ -852,4 +921,134 @@ CellStyle DataGrid::cellStyle(int row, int column) const
     if (m_styler)
         m_styler(row, column, s);
     return s;
+}
+
+// ---------------------------------------------------------------- action cells
+
+bool DataGrid::isActionColumn(int column) const
+{
+    return column >= 0 && column < m_model->columnCount()
+           && m_model->column(column).action != DataGridColumn::Action::None;
+}
+
+bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (index.isValid() && isActionColumn(index.column()))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    m_pressedAction = event->button() == Qt::LeftButton && at.isValid() && isActionColumn(at.column())
+                          ? QPersistentModelIndex(at)
+                          : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+    if (m_pressedAction.isValid())
+        viewport()->update(visualRect(m_pressedAction));
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPersistentModelIndex pressed = m_pressedAction;
+    m_pressedAction = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    if (!pressed.isValid())
+        return;
+    viewport()->update(visualRect(pressed));
+    // Released elsewhere cancels; a vetoed move onto the row cancels too.
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()) == QModelIndex(pressed)
+        && currentRow() == pressed.row())
+        emit cellClick(pressed.row(), pressed.column());
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const bool hand = at.isValid() && isActionColumn(at.column());
+    if (hand != (viewport()->cursor().shape() == Qt::PointingHandCursor)) {
+        if (hand)
+            viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            viewport()->unsetCursor();
+    }
+}
+
+// ---------------------------------------------------------------- wrapped rows
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    scheduleRowFit();
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    scheduleRowFit();
+}
+
+void DataGrid::scheduleRowFit(bool remeasureAll)
+{
+    // Without wrapping only rows grown before need going back to the row height.
+    if (!hasOption(WordWrap) && !(remeasureAll && m_rowsGrown))
+        return;
+    m_refitAll = m_refitAll || remeasureAll;
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(this, &DataGrid::fitShownRows, Qt::QueuedConnection);
+}
+
+void DataGrid::fitShownRows()
+{
+    m_fitPending = false;
+    QHeaderView *rows = verticalHeader();
+    const int base = rows->defaultSectionSize();
+    if (m_refitAll && m_rowsGrown) {
+        for (int r = 0; r < rows->count(); ++r)
+            if (rows->sectionSize(r) != base)
+                rows->resizeSection(r, base);
+        m_rowsGrown = false;
+    }
+    m_refitAll = false;
+    if (!hasOption(WordWrap) || !isVisible() || rowCount() == 0)
+        return;
+    const QModelIndex current = currentIndex();
+    const QRect shown = viewport()->rect();
+    const bool currentInView = current.isValid() && shown.contains(visualRect(current));
+    // Growing a row pushes the rows below it down: measure until the bottom is reached.
+    bool resized = false;
+    for (int r = qMax(0, rowAt(0)); r < rowCount() && rowViewportPosition(r) < shown.height(); ++r) {
+        const int h = qMax(base, wrappedHeight(r));
+        if (rows->sectionSize(r) != h) {
+            rows->resizeSection(r, h);
+            resized = true;
+        }
+        m_rowsGrown = m_rowsGrown || h != base;
+    }
+    if (!resized)
+        return;
+    updateGeometries(); // the scroll range now, not at the next layout, so scrollTo reaches the row
+    if (currentInView && !shown.contains(visualRect(current)))
+        scrollTo(current);
+}
+
+int DataGrid::wrappedHeight(int row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::WrapText;
+    int h = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c) || isActionColumn(c))
+            continue;
+        const QModelIndex i = m_model->index(row, c);
+        option.rect = QRect(0, 0, columnWidth(c), QWIDGETSIZE_MAX);
+        h = qMax(h, itemDelegateForIndex(i)->sizeHint(option, i).height());
+    }
+    // Some air above and below the text, and the grid line.
+    return h + 4 + (showGrid() ? 1 : 0);
 }

@@ -7,6 +7,7 @@
 class QKeyEvent;
 class DataGridDelegate;
 class DataGridFooter;
+class DataGridHeader;
 
 // Colours one cell is painted with; invalid colours keep the grid's own.
 struct CellStyle
@@ -58,6 +59,10 @@ public:
         SortOnTitleClick = 0x100,
         ColumnMoving = 0x200,
         ColumnSizing = 0x400,
+        // Cell texts wrap at word boundaries and a row grows to its tallest cell
+        // (never below the row height). Rows are measured as they come into view,
+        // so a long result fills as fast as without wrapping.
+        WordWrap = 0x800,
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -65,6 +70,7 @@ public:
 
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
+    using QTableView::edit;
 
     DataGridModel *gridModel() const { return m_model; }
 
@@ -153,7 +159,9 @@ public:
     void setColors(const GridColors &colors);
     const GridColors &colors() const { return m_colors; }
     void setRowHeight(int height);
+    // Height of one line of titles; grouped titles take one more line per group level.
     void setTitleHeight(int height);
+    DataGridHeader *titleHeader() const { return m_header; }
     // Width of the row indicator at the left; 0 hides it.
     void setIndicatorWidth(int width);
     // Called for every painted cell after the column colours; screens paint
@@ -178,6 +186,8 @@ signals:
     // After the title of a column was clicked (and the grid sorted, when it sorts).
     void titleClick(int column);
     void cellDoubleClicked(int row, int column);
+    // One click (or Space) on a cell of a Link or Button column; the row is current by then.
+    void cellClick(int row, int column);
     // Every key press in the grid or its editor comes here first; handled = true consumes it.
     void keyDown(QKeyEvent *event, bool &handled);
     void keyUp(QKeyEvent *event);
@@ -191,6 +201,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class DataGridDelegate;
@@ -210,10 +226,15 @@ private:
     void askDelete();
     void showRefusal(const QString &message);
     void onTitleClicked(int logical);
+    bool isActionColumn(int column) const;
+    void scheduleRowFit(bool remeasureAll = false);
+    void fitShownRows();
+    int wrappedHeight(int row) const;
 
     DataGridModel *m_model;
     DataGridDelegate *m_delegate;
     DataGridFooter *m_footer;
+    DataGridHeader *m_header;
     Options m_options;
     GridColors m_colors;
     CellStyler m_styler;
@@ -226,6 +247,10 @@ private:
     bool m_footerVisible = false;
     int m_footerHeight = 24;
     QString m_deleteQuestion;
+    QPersistentModelIndex m_pressedAction; // action cell under a held mouse button
+    bool m_fitPending = false;
+    bool m_refitAll = false;
+    bool m_rowsGrown = false;              // some row is taller than the row height
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DataGrid::Options)

@@ -37,9 +37,24 @@ struct DataGridColumn
     QStringList pickValues;          // pick list: values stored (the items when empty)
     QColor background;               // invalid: the grid's colours
     QColor foreground;
+    // Captions over the title, outermost first ({"강습생", "스키"} over "오전").
+    // Neighbouring shown columns with the same captions share one caption; a
+    // column with fewer captions than others gets a taller title.
+    QStringList groups;
+    // A cell that acts on one click (DataGrid::cellClick) and is never edited.
+    enum class Action { None, Link, Button };
+    Action action = Action::None;
+    QString buttonText;              // Action::Button: the caption (empty: the cell's text)
 
     bool isPickList() const { return !pickItems.isEmpty() || !pickValues.isEmpty(); }
     const QStringList &storedValues() const { return pickValues.isEmpty() ? pickItems : pickValues; }
+    // The same column under group captions: column(...).under({"연일대여"}).
+    DataGridColumn under(QStringList captions) const
+    {
+        DataGridColumn c = *this;
+        c.groups = std::move(captions);
+        return c;
+    }
 };
 
 // The grid's data: column definitions, a flat table of cell values (no object per

@@ -2,6 +2,7 @@
 #include "Cp949.h"
 #include "DataGrid.h"
 #include "Presenter.h"
+#include "TitleGroups.h"
 #include "ZZC000.h"
 #include <QFileInfo>
 #include <QSaveFile>
@@ -117,10 +118,25 @@ QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QS
     if (QFileInfo::exists(name) && !AskYesNo(QStringLiteral("이미 존재하는 파일입니다.\r새 내용으로 덮어쓸까요?")))
         return {};
 
+    const DataGridModel &model = *grid.gridModel();
+    // Button columns carry no data, only something to click on the screen.
+    QVector<int> columns;
+    QVector<QStringList> groups;
+    for (int c : grid.visibleColumnsInDisplayOrder()) {
+        if (model.column(c).action == DataGridColumn::Action::Button)
+            continue;
+        columns << c;
+        groups << model.column(c).groups;
+    }
+    // Group captions take rows of their own above the titles.
+    const int titleRow = 2 + TitleGroups::depth(groups);
+    const int firstRow = titleRow + 1;
+
     // Row numbers of the format are 16 bits: more rows would wrap onto the top rows.
     const int rows = grid.rowCount();
-    if (rows + 3 > XlsWriter::MaxRows) {
-        ShowError(failed + QStringLiteral("\r한 파일에는 %1건까지 저장할 수 있습니다.").arg(XlsWriter::MaxRows - 3));
+    if (rows + firstRow > XlsWriter::MaxRows) {
+        ShowError(failed
+                  + QStringLiteral("\r한 파일에는 %1건까지 저장할 수 있습니다.").arg(XlsWriter::MaxRows - firstRow));
         return {};
     }
 
@@ -131,20 +147,23 @@ QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QS
         ShowError(failed);
         return {};
     }
-    const DataGridModel &model = *grid.gridModel();
-    const QVector<int> columns = grid.visibleColumnsInDisplayOrder();
     XlsWriter out(file);
     out.beginSheet();
     out.text(0, 0, caption);
-    for (int i = 0; i < columns.size(); ++i)
-        out.text(2, i, model.column(columns.at(i)).title);
+    for (int i = 0; i < columns.size(); ++i) {
+        // The format has no merged cells: every column under a caption repeats it,
+        // so the span stays readable in any program.
+        for (int level = 0; level < groups.at(i).size(); ++level)
+            out.text(2 + level, i, groups.at(i).at(level));
+        out.text(titleRow, i, model.column(columns.at(i)).title);
+    }
     for (int r = 0; r < rows && out.ok(); ++r) {
         for (int i = 0; i < columns.size(); ++i) {
             const QString t = model.text(r, columns.at(i));
             if (asNumber(model, columns.at(i), t))
-                out.number(r + 3, i, t.isEmpty() ? 0.0 : t.toDouble());
+                out.number(r + firstRow, i, t.isEmpty() ? 0.0 : t.toDouble());
             else
-                out.text(r + 3, i, t);
+                out.text(r + firstRow, i, t);
         }
     }
     out.endSheet();

@@ -35,7 +35,9 @@ private:
 
 // Writes the shown columns of a grid to a spreadsheet file the user names: the
 // caption in row 0, the column titles in row 2 (display order), the rows from
-// row 3 on. A cell of a right-aligned column holding only digits (with at most a
+// row 3 on. Group captions of the columns take rows 2, 3, ... and push the titles
+// and rows down by as many; each column under a caption repeats it. Button
+// columns are left out. A cell of a right-aligned column holding only digits (with at most a
 // leading minus, the empty text included) becomes a number cell, any other cell a
 // text cell. The save dialog and the overwrite question go through the presenter;
 // `status` receives the message-line texts. Returns the file written, "" when none.

@@ -146,6 +146,42 @@ private slots:
         QCOMPARE(presenter->lastText(), s("Excel 파일로 저장할 수 없습니다."));
     }
 
+    void groupCaptionsTakeRowsAboveTheTitles()
+    {
+        PresenterGuard presenter;
+        QTemporaryDir dir;
+        DataGrid g;
+        fillFixture(g);
+        // "금액" and "수량" under 판매 > 대여, "재고" under 판매 only; the hidden
+        // column between them does not break the caption; a button column is left out.
+        const QList<QStringList> groups = {{}, {s("판매"), s("대여")}, {s("판매"), s("대여")}, {s("판매"), s("대여")},
+                                           {s("판매")}, {}};
+        for (int i = 0; i < groups.size(); ++i)
+            g.setColumn(i, g.column(i).under(groups.at(i)));
+        g.setColumnVisible(3, false);
+        DataGridColumn cancel;
+        cancel.action = DataGridColumn::Action::Button;
+        cancel.buttonText = s("취소");
+        cancel.groups = {s("작업")};
+        g.addColumn(cancel);
+        presenter->nextSaveName = dir.filePath(QStringLiteral("grouped.xls"));
+        const QString written = ExportGridToExcel(g, s("조회"), QString(), [](const QString &) {});
+        QVERIFY(!written.isEmpty());
+
+        QString error;
+        const QJsonArray sheet = readXlsSheet(written, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonArray empty = cell(0, QString());
+        QCOMPARE(sheet.size(), 7);
+        QCOMPARE(sheet.at(2).toArray(), (QJsonArray{empty, text(s("판매")), text(s("판매")), text(s("판매")), empty}));
+        QCOMPARE(sheet.at(3).toArray(), (QJsonArray{empty, text(s("대여")), text(s("대여")), empty, empty}));
+        QCOMPARE(sheet.at(4).toArray(), (QJsonArray{text(s("이름")), text(s("금액")), text(s("수량")),
+                                                    text(s("재고")), text(s("코드"))}));
+        QCOMPARE(sheet.at(5).toArray(), (QJsonArray{text(s("스키 대여")), text(QStringLiteral("12.5")), number(-3),
+                                                    number(5), text(QStringLiteral("007"))}));
+        QCOMPARE(sheet.at(6).toArray().at(0).toArray(), text(s("보드")));
+    }
+
     void tooManyRowsForOneSheet()
     {
         PresenterGuard presenter;
