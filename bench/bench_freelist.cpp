@@ -3,6 +3,7 @@
 // days), plus a few hundred holds. Runs on SQLite, and on PostgreSQL when
 // SPORTS_TEST_PG_HOST is set. Each statement is timed with the indexes of the
 // schema and once more without them, to show what they are worth.
+#include "BenchSupport.h"
 #include "SqlQuery.h"
 #include "TestSupport.h"
 #include <QCoreApplication>
@@ -21,32 +22,6 @@ constexpr int kDays = 100;
 const QString kToday = QStringLiteral("20040301");
 
 QString sizeOf(int i) { return QString::number(100 + 5 * (i % 19)); }
-
-// Multi-row inserts in batches: far fewer round trips than one statement per row.
-class Batch
-{
-public:
-    Batch(Session &s, QString head) : m_session(s), m_head(std::move(head)) {}
-    ~Batch() { flush(); }
-    void add(const QString &values)
-    {
-        m_values << values;
-        if (m_values.size() >= 500)
-            flush();
-    }
-    void flush()
-    {
-        if (m_values.isEmpty())
-            return;
-        m_session.execute(m_head + m_values.join(QLatin1Char(',')));
-        m_values.clear();
-    }
-
-private:
-    Session &m_session;
-    QString m_head;
-    QStringList m_values;
-};
 
 void load(Session &s)
 {

@@ -555,7 +555,7 @@ bool TfrmEZI000::bbtSaveClick()
         try {
             Session &session = Db();
             {
-                Transaction tx(session);
+                Transaction tx(session, Transaction::AllOrNothing);
                 if (!SaveData())
                     return false; // the screen said why; the guard rolls back
                 tx.commit();

@@ -123,7 +123,7 @@ bool TfrmEBI010::createDay()
         proc.setParam(QStringLiteral("ARUN_DATE"), WorkDate());
         proc.setParam(QStringLiteral("AU_EMP_NO"), Login::EmpNo);
         proc.setParam(QStringLiteral("AU_IP"), Login::LocalIP);
-        Transaction tx(Db());
+        Transaction tx(Db(), Transaction::AllOrNothing);
         proc.execProc();
         tx.commit();
     } catch (const DbError &e) {

@@ -1,17 +1,10 @@
 #include "EBS000.h"
+#include "CodeNames.h"
 #include "PortableSql.h"
 
 namespace EquipmentReports {
 
 namespace {
-
-// Name of a code column from the common code table, named after the column.
-QString codeName(const QString &headParam, const QString &column, const QString &alias = {})
-{
-    const QString bare = column.section(QLatin1Char('.'), -1);
-    return QStringLiteral("(SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :%1 AND DETAIL = %2) AS %3")
-        .arg(headParam, column, alias.isEmpty() ? bare + QStringLiteral("_NAME") : alias);
-}
 
 // yyyymmdd shown as yyyy-mm-dd; an empty date stays empty.
 QString dashed(const QString &column)
@@ -35,9 +28,9 @@ QString kindRollup(const QString &keyExpr, const QString &keyShown, const QStrin
         .upTo(1);
     return QStringLiteral(
                "SELECT LEVELS.EQUIP_GUBUN_INDEX, DECODE(LEVELS.EQUIP_GUBUN_INDEX, 1, NULL, %1) AS %2, "
-               "DECODE(LEVELS.EQUIP_GUBUN_INDEX, 0, "
-               "(SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :GC_EQUIP_GUBUN_CODE AND DETAIL = LEVELS.EQUIP_GUBUN), '소계') "
-               "AS EQUIP_GUBUN_NAME, LEVELS.%3 FROM ( %4 ) LEVELS %5")
+               "DECODE(LEVELS.EQUIP_GUBUN_INDEX, 0, KIND.DETAIL_NAME, '소계') "
+               "AS EQUIP_GUBUN_NAME, LEVELS.%3 FROM ( %4 ) LEVELS "
+               "LEFT JOIN ZX010MS KIND ON KIND.HEAD = :GC_EQUIP_GUBUN_CODE AND KIND.DETAIL = LEVELS.EQUIP_GUBUN %5")
         .arg(keyShown, keyAlias, countName, levels.levels(), join.isEmpty() ? QString() : join + QLatin1Char(' '))
         + levels.orderBy(QStringLiteral("LEVELS"));
 }
@@ -48,9 +41,9 @@ QString rentalPeriod()
                           "AND AREA_GUBUN = :AREA_GUBUN");
 }
 
-QString rentalDay()
+QString rentalDay(const QString &joins = {})
 {
-    return QStringLiteral("FROM EB040DT WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN");
+    return QStringLiteral("FROM EB040DT ") + joins + QStringLiteral("WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN");
 }
 
 QString storedInPeriod()
@@ -89,14 +82,15 @@ const QVariantHash &codeHeads()
 
 QString dailyRentals(bool byState, bool byTicketKind)
 {
-    QString sql = QStringLiteral("SELECT TO_CHAR(RENT_NO, 'FM0000000000') AS RENT_NO, RENT_SEQ, ")
-        + codeName(QStringLiteral("GC_RENT_STAT_CODE"), QStringLiteral("RENT_STAT")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN"))
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT TO_CHAR(RENT_NO, 'FM0000000000') AS RENT_NO, RENT_SEQ, ")
+        + names.name(QStringLiteral("GC_RENT_STAT_CODE"), QStringLiteral("RENT_STAT")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN"))
         + QStringLiteral(", EQUIP_NO, RENT_NAME, TEL_NO, HEIGHT, WEIGHT, ")
-        + codeName(QStringLiteral("GC_SHOES_SIZE_CODE"), QStringLiteral("SHOES_SIZE")) + QStringLiteral(", BINDING, ")
-        + codeName(QStringLiteral("GC_TICKET_KIND_CODE"), QStringLiteral("TICKET_KIND")) + QStringLiteral(", ")
-        + dashed(QStringLiteral("SVRL_RENT_FROM_DATE")) + QStringLiteral(", ") + dashed(QStringLiteral("SVRL_RENT_TO_DATE"))
-        + QLatin1Char(' ') + rentalDay() + QLatin1Char(' ');
+        + names.name(QStringLiteral("GC_SHOES_SIZE_CODE"), QStringLiteral("SHOES_SIZE")) + QStringLiteral(", BINDING, ")
+        + names.name(QStringLiteral("GC_TICKET_KIND_CODE"), QStringLiteral("TICKET_KIND")) + QStringLiteral(", ")
+        + dashed(QStringLiteral("SVRL_RENT_FROM_DATE")) + QStringLiteral(", ") + dashed(QStringLiteral("SVRL_RENT_TO_DATE"));
+    QString sql = columns + QLatin1Char(' ') + rentalDay(names.joins()) + QLatin1Char(' ');
     if (byState)
         sql += QStringLiteral("AND RENT_STAT = :RENT_STAT ");
     if (byTicketKind)
@@ -108,18 +102,21 @@ QString multiDayRentals()
 {
     // Only the multi-day row holds the piece: a day rental of the same piece on
     // the same date, returned before it went out again, is not listed with it.
-    return QStringLiteral("SELECT ") + codeName(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("T1.EQUIP_GUBUN"))
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT ") + names.name(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("T1.EQUIP_GUBUN"))
         + QStringLiteral(", T1.EQUIP_NO, ")
-        + codeName(QStringLiteral("GC_EQUIP_SIZE_GUBUN_CODE"), QStringLiteral("T1.EQUIP_SIZE_GUBUN"))
+        + names.name(QStringLiteral("GC_EQUIP_SIZE_GUBUN_CODE"), QStringLiteral("T1.EQUIP_SIZE_GUBUN"))
         + QStringLiteral(", TO_CHAR(T2.RENT_NO, 'FM0000000000') AS RENT_NO, T2.RENT_NAME, T2.TEL_NO, ")
-        + codeName(QStringLiteral("GC_TICKET_KIND_CODE"), QStringLiteral("T2.TICKET_KIND")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_TICKET_KIND_CODE"), QStringLiteral("T2.TICKET_KIND")) + QStringLiteral(", ")
         + dashed(QStringLiteral("T2.SVRL_RENT_FROM_DATE")) + QStringLiteral(", ") + dashed(QStringLiteral("T2.SVRL_RENT_TO_DATE"))
-        + QStringLiteral(", T3.DEAL_NAME, ") + codeName(QStringLiteral("GC_KEEP_KIND_GUBUN_CODE"), QStringLiteral("T3.KEEP_KIND_GUBUN"))
+        + QStringLiteral(", T3.DEAL_NAME, ") + names.name(QStringLiteral("GC_KEEP_KIND_GUBUN_CODE"), QStringLiteral("T3.KEEP_KIND_GUBUN"));
+    return columns
         + QStringLiteral(", T3.KEEP_BOX_NO "
-                         "FROM EB020MS T1, EB040DT T2, EB040MS T3 WHERE T1.AREA_GUBUN = :AREA_GUBUN AND T1.SVRL_RENT_YN = 'Y' "
-                         "AND T1.SVRL_FROM_DATE = T2.RENT_DATE AND T1.AREA_GUBUN = T2.AREA_GUBUN AND T1.EQUIP_GUBUN = T2.EQUIP_GUBUN "
-                         "AND T1.EQUIP_NO = T2.EQUIP_NO AND T2.RENT_STAT = 'S' AND T2.RENT_DATE = T3.RENT_DATE "
-                         "AND T2.AREA_GUBUN = T3.AREA_GUBUN AND T2.RENT_NO = T3.RENT_NO "
+                         "FROM EB020MS T1 JOIN EB040DT T2 ON T1.SVRL_FROM_DATE = T2.RENT_DATE AND T1.AREA_GUBUN = T2.AREA_GUBUN "
+                         "AND T1.EQUIP_GUBUN = T2.EQUIP_GUBUN AND T1.EQUIP_NO = T2.EQUIP_NO "
+                         "JOIN EB040MS T3 ON T2.RENT_DATE = T3.RENT_DATE AND T2.AREA_GUBUN = T3.AREA_GUBUN AND T2.RENT_NO = T3.RENT_NO ")
+        + names.joins()
+        + QStringLiteral("WHERE T1.AREA_GUBUN = :AREA_GUBUN AND T1.SVRL_RENT_YN = 'Y' AND T2.RENT_STAT = 'S' "
                          "ORDER BY T1.EQUIP_GUBUN, T1.EQUIP_NO");
 }
 
@@ -149,17 +146,18 @@ QString periodRentalsTotal()
 
 QString storedItems(const StorageFilter &filter)
 {
-    QString sql = QStringLiteral("SELECT TO_CHAR(KEEP_NO, 'FM0000000000') AS KEEP_NO, ")
-        + codeName(QStringLiteral("GC_KEEP_STAT_CODE"), QStringLiteral("KEEP_STAT")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_KEEP_GUBUN_CODE"), QStringLiteral("KEEP_GUBUN")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_EQUIP_NAME_GUBUN_CODE"), QStringLiteral("EQUIP_NAME_GUBUN"))
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT TO_CHAR(KEEP_NO, 'FM0000000000') AS KEEP_NO, ")
+        + names.name(QStringLiteral("GC_KEEP_STAT_CODE"), QStringLiteral("KEEP_STAT")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_KEEP_GUBUN_CODE"), QStringLiteral("KEEP_GUBUN")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_EQUIP_NAME_GUBUN_CODE"), QStringLiteral("EQUIP_NAME_GUBUN"))
         + QStringLiteral(", MEMBER_NO, KEEP_NAME, KEEP_BOX_NO, GUEST_NO, GUEST_NAME, EQUIP_NAME_ETC, NATIVE_NO, ")
         + poles(QStringLiteral("POELS_YN")) + QStringLiteral(", POELS_NAME, ") + dashed(QStringLiteral("IPGO_DATE"))
         + QStringLiteral(", ") + dashed(QStringLiteral("CHULGO_DATE"))
         + QStringLiteral(", DECODE(ZIP_CODE, NULL, NULL, SUBSTR(ZIP_CODE,1,3)||'-'||SUBSTR(ZIP_CODE,4,3)) AS ZIP_CODE, "
-                         "ADDR1, ADDR2, MOBILE_NO, TEL_NO, REMARK, CONF_QUESTION, CONF_ANSWER "
-                         "FROM EB050MS WHERE SEASON_GUBUN = :SEASON_GUBUN AND AREA_GUBUN = :AREA_GUBUN ");
+                         "ADDR1, ADDR2, MOBILE_NO, TEL_NO, REMARK, CONF_QUESTION, CONF_ANSWER FROM EB050MS ");
+    QString sql = columns + names.joins() + QStringLiteral("WHERE SEASON_GUBUN = :SEASON_GUBUN AND AREA_GUBUN = :AREA_GUBUN ");
     if (filter.state)
         sql += QStringLiteral("AND KEEP_STAT = :KEEP_STAT ");
     if (filter.storageKind)
@@ -175,23 +173,26 @@ QString storedItems(const StorageFilter &filter)
 
 QString overdueItems()
 {
-    return QStringLiteral("SELECT TO_CHAR(KEEP_NO, 'FM0000000000') AS KEEP_NO, MEMBER_NO, KEEP_NAME, KEEP_BOX_NO, ")
-        + codeName(QStringLiteral("GC_KEEP_GUBUN_CODE"), QStringLiteral("KEEP_GUBUN")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN")) + QStringLiteral(", ")
-        + codeName(QStringLiteral("GC_EQUIP_NAME_GUBUN_CODE"), QStringLiteral("EQUIP_NAME_GUBUN"))
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT TO_CHAR(KEEP_NO, 'FM0000000000') AS KEEP_NO, MEMBER_NO, KEEP_NAME, KEEP_BOX_NO, ")
+        + names.name(QStringLiteral("GC_KEEP_GUBUN_CODE"), QStringLiteral("KEEP_GUBUN")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_EQUIP_GUBUN_CODE"), QStringLiteral("EQUIP_GUBUN")) + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_EQUIP_NAME_GUBUN_CODE"), QStringLiteral("EQUIP_NAME_GUBUN"))
         + QStringLiteral(", EQUIP_NAME_ETC, NATIVE_NO, ") + poles(QStringLiteral("POELS_YN"))
         + QStringLiteral(", POELS_NAME, ") + dashed(QStringLiteral("IPGO_DATE")) + QStringLiteral(", ")
         + dashed(QStringLiteral("CHULGO_DATE"))
-        + QStringLiteral(", MOBILE_NO FROM EB050MS WHERE AREA_GUBUN = :AREA_GUBUN AND CHULGO_DATE < :CHULGO_DATE "
+        + QStringLiteral(", MOBILE_NO FROM EB050MS ");
+    return columns + names.joins()
+        + QStringLiteral("WHERE AREA_GUBUN = :AREA_GUBUN AND CHULGO_DATE < :CHULGO_DATE "
                          "AND KEEP_STAT = :KEEP_STAT ORDER BY EB050MS.CHULGO_DATE, EB050MS.KEEP_NO");
 }
 
 QString byStorageKind()
 {
-    return kindRollup(QStringLiteral("KEEP_GUBUN"),
-                      QStringLiteral("(SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :GC_KEEP_GUBUN_CODE AND DETAIL = LEVELS.FIRST_KEY)"),
-                      QStringLiteral("KEEP_GUBUN_NAME"), QStringLiteral("KEEP_COUNT"), QStringLiteral("COUNT(KEEP_NO)"),
-                      storedInPeriod());
+    CodeNames names;
+    const QString keyName = names.expression(QStringLiteral("GC_KEEP_GUBUN_CODE"), QStringLiteral("LEVELS.FIRST_KEY"));
+    return kindRollup(QStringLiteral("KEEP_GUBUN"), keyName, QStringLiteral("KEEP_GUBUN_NAME"), QStringLiteral("KEEP_COUNT"),
+                      QStringLiteral("COUNT(KEEP_NO)"), storedInPeriod(), names.joins().trimmed());
 }
 
 QString byStorageKindTotal()
@@ -205,11 +206,12 @@ QString byRegion()
     // that a prefix spread over several districts is counted once. A prefix the
     // zip-code table does not know is shown as it is rather than dropped, which
     // keeps the rows in step with the total.
-    return kindRollup(QStringLiteral("SUBSTR(ZIP_CODE,1,3)"), QStringLiteral("NVL(REGION.ADDRESS, LEVELS.FIRST_KEY)"),
-                      QStringLiteral("ADDRESS"), QStringLiteral("KEEP_COUNT"), QStringLiteral("COUNT(KEEP_NO)"), storedWithZip(),
-                      QStringLiteral("LEFT JOIN (SELECT SUBSTR(ZIP_CODE,1,3) AS ZIP_PREFIX, "
-                                     "MIN(TRIM(COALESCE(ADDRESS1,'') || ' ' || COALESCE(ADDRESS2,''))) AS ADDRESS "
-                                     "FROM ZX030MS GROUP BY SUBSTR(ZIP_CODE,1,3)) REGION ON REGION.ZIP_PREFIX = LEVELS.FIRST_KEY"));
+    // The address is looked up for the few prefixes of the result only, through
+    // the prefix index, rather than grouping the whole zip-code table per run.
+    return kindRollup(QStringLiteral("SUBSTR(ZIP_CODE,1,3)"),
+                      QStringLiteral("NVL((SELECT MIN(TRIM(COALESCE(ADDRESS1,'') || ' ' || COALESCE(ADDRESS2,''))) FROM ZX030MS "
+                                     "WHERE SUBSTR(ZX030MS.ZIP_CODE,1,3) = LEVELS.FIRST_KEY), LEVELS.FIRST_KEY)"),
+                      QStringLiteral("ADDRESS"), QStringLiteral("KEEP_COUNT"), QStringLiteral("COUNT(KEEP_NO)"), storedWithZip());
 }
 
 QString byRegionTotal()

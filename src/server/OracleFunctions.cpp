@@ -97,13 +97,39 @@ double roundHalfAway(double value, int places)
     return value < 0 && rounded != 0.0 ? -rounded : rounded;
 }
 
+// Read as UTC: the text is only written again in another format, and a
+// local-time date asks the C library for the time zone (a file check) at every
+// parse and every format, which a save of many rows pays once per row.
 static QDateTime parseDateTime(const QString &text)
 {
     const QString t = text.trimmed();
-    for (const char *fmt : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyyMMddHHmmss", "yyyyMMdd", "yyyy-MM-ddTHH:mm:ss"}) {
-        QDateTime dt = QDateTime::fromString(t, QLatin1String(fmt));
-        if (dt.isValid())
-            return dt;
+    struct Form
+    {
+        const char *date;
+        qsizetype dateLength;
+        char separator; // between date and time; 0 when they touch
+        const char *time; // nullptr: a date alone
+    };
+    static const Form forms[] = {{"yyyy-MM-dd", 10, ' ', "HH:mm:ss"}, {"yyyy-MM-dd", 10, 0, nullptr},
+                                 {"yyyyMMdd", 8, 0, "HHmmss"},        {"yyyyMMdd", 8, 0, nullptr},
+                                 {"yyyy-MM-dd", 10, 'T', "HH:mm:ss"}};
+    for (const Form &f : forms) {
+        if (t.size() < f.dateLength || (!f.time && t.size() != f.dateLength))
+            continue;
+        const QDate d = QDate::fromString(t.left(f.dateLength), QLatin1String(f.date));
+        if (!d.isValid())
+            continue;
+        if (!f.time)
+            return QDateTime(d, QTime(0, 0), Qt::UTC);
+        qsizetype at = f.dateLength;
+        if (f.separator) {
+            if (t.size() <= at || t.at(at) != QLatin1Char(f.separator))
+                continue;
+            ++at;
+        }
+        const QTime tm = QTime::fromString(t.mid(at), QLatin1String(f.time));
+        if (tm.isValid())
+            return QDateTime(d, tm, Qt::UTC);
     }
     return {};
 }

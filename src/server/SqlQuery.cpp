@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 SqlQuery::SqlQuery(Session &session, const QString &sql) : m_session(session)
 {
@@ -161,39 +162,52 @@ void SqlQuery::run(bool select)
         throw DbError(QStringLiteral("No value for parameter '%1'").arg(missing.first()));
     if (!m_session.isOpen())
         throw DbError(QStringLiteral("not connected to the database"));
-    QSqlQuery q(m_session.database());
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    // PostgreSQL cannot prepare every statement (DDL); without parameters there is nothing to bind.
+    // PostgreSQL cannot prepare every statement (DDL); without parameters there is
+    // nothing to bind, and the text goes to the engine as it is.
+    std::optional<QSqlQuery> once;
+    QSqlQuery *q = nullptr;
     if (m_order.isEmpty()) {
-        if (!q.exec(m_positional))
-            throw dbErrorFrom(q.lastError());
+        once.emplace(m_session.database());
+        once->setForwardOnly(true);
+        once->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!once->exec(m_positional))
+            throw dbErrorFrom(once->lastError());
+        q = &*once;
     } else {
-        if (!q.prepare(m_positional))
-            throw dbErrorFrom(q.lastError());
-        for (int i = 0; i < m_order.size(); ++i)
-            q.bindValue(i, bindValue(m_values.value(m_order.at(i))));
-        if (!q.exec())
-            throw dbErrorFrom(q.lastError());
+        for (int attempt = 0;; ++attempt) {
+            q = &m_session.prepared(m_positional);
+            for (int i = 0; i < m_order.size(); ++i)
+                q->bindValue(i, bindValue(m_values.value(m_order.at(i))));
+            if (q->exec())
+                break;
+            const QSqlError error = q->lastError();
+            q->finish();
+            if (!Session::isStalePlan(error))
+                throw dbErrorFrom(error);
+            m_session.forget(m_positional);
+            // Outside a transaction the refused run did nothing and can simply be repeated.
+            if (attempt > 0 || m_session.inTransaction())
+                throw dbErrorFrom(error);
+        }
     }
     m_affected = 0;
-    if (!select || !q.isSelect()) {
-        m_affected = q.numRowsAffected();
+    if (!select || !q->isSelect()) {
+        m_affected = q->numRowsAffected();
         m_result = RowSet();
-        q.finish();
+        q->finish();
         return;
     }
-    const QSqlRecord rec = q.record();
+    const QSqlRecord rec = q->record();
     QStringList fields;
     fields.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         fields << rec.fieldName(i).toUpper();
     QVector<QVariant> values;
     const int cols = int(fields.size());
-    while (q.next())
+    while (q->next())
         for (int c = 0; c < cols; ++c)
-            values.append(normalise(q.value(c)));
-    q.finish();
+            values.append(normalise(q->value(c)));
+    q->finish();
     m_result = RowSet(std::move(fields), std::move(values));
 }
 

@@ -61,14 +61,23 @@ void StoredProc::execProc()
             try { m_session.rollback(); } catch (...) {}
             throw;
         }
-    } else {
-        // Statement-level atomicity inside the caller's transaction.
-        m_session.execute(QStringLiteral("SAVEPOINT sports_proc"));
+    } else if (m_session.isAllOrNothing()) {
+        // The caller rolls the whole transaction back on failure; an undo point
+        // per call would only cost two round trips.
         try {
             m_def->body(ctx);
-            m_session.execute(QStringLiteral("RELEASE SAVEPOINT sports_proc"));
         } catch (...) {
-            try { m_session.execute(QStringLiteral("ROLLBACK TO SAVEPOINT sports_proc")); } catch (...) {}
+            m_session.markFailed();
+            throw;
+        }
+    } else {
+        // Statement-level atomicity inside the caller's transaction.
+        m_session.savepoint();
+        try {
+            m_def->body(ctx);
+            m_session.releaseSavepoint();
+        } catch (...) {
+            try { m_session.rollbackToSavepoint(); } catch (...) {}
             throw;
         }
     }

@@ -8,7 +8,8 @@ class Session;
 
 // Calls a catalog procedure by name with named inputs. Runs inside the session's
 // transaction when one is active (a failed call undoes only its own work, as a
-// statement does), or in a transaction of its own otherwise.
+// statement does, unless the transaction is all or nothing), or in a
+// transaction of its own otherwise.
 class StoredProc
 {
 public:

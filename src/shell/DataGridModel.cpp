@@ -33,7 +33,7 @@ void DataGridModel::setColumns(const QVector<DataGridColumn> &columns)
     beginResetModel();
     m_columns = columns;
     m_numericData = QVector<bool>(columns.size(), false);
-    m_cells.clear();
+    resetLayout();
     m_states.clear();
     m_tags.clear();
     m_footer = QStringList(QVector<QString>(columns.size()));
@@ -46,17 +46,19 @@ int DataGridModel::addColumn(const DataGridColumn &column)
     const int oldCount = int(m_columns.size());
     const int rows = rowCount();
     beginInsertColumns({}, oldCount, oldCount);
+    // The new column's cells go to the side table, so the main one stays as filled.
     if (rows > 0) {
-        // Re-stride the flat table: one more cell at the end of every row.
-        QVector<QVariant> cells;
-        cells.reserve(qsizetype(rows) * (oldCount + 1));
+        QVector<QVariant> extra;
+        extra.reserve(qsizetype(rows) * (m_extraStride + 1));
         for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < oldCount; ++c)
-                cells.append(m_cells.at(qsizetype(r) * oldCount + c));
-            cells.append(QVariant());
+            for (int c = 0; c < m_extraStride; ++c)
+                extra.append(m_extra.at(qsizetype(r) * m_extraStride + c));
+            extra.append(QVariant());
         }
-        m_cells = std::move(cells);
+        m_extra = std::move(extra);
     }
+    m_slot.append(-1 - m_extraStride);
+    ++m_extraStride;
     m_columns.append(column);
     m_numericData.append(false);
     m_footer.append(QString());
@@ -115,6 +117,7 @@ void DataGridModel::clearRows()
         return;
     beginRemoveRows({}, 0, rowCount() - 1);
     m_cells.clear();
+    m_extra.clear();
     m_states.clear();
     m_tags.clear();
     endRemoveRows();
@@ -124,7 +127,8 @@ void DataGridModel::insertEmptyRow(int row, RowState state)
 {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
-    m_cells.insert(at(row, 0), m_columns.size(), QVariant());
+    m_cells.insert(qsizetype(row) * m_stride, m_stride, QVariant());
+    m_extra.insert(qsizetype(row) * m_extraStride, m_extraStride, QVariant());
     m_states.insert(row, quint8(state));
     m_tags.insert(row, 0);
     endInsertRows();
@@ -135,7 +139,8 @@ void DataGridModel::removeRowAt(int row)
     if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
-    m_cells.remove(at(row, 0), m_columns.size());
+    m_cells.remove(qsizetype(row) * m_stride, m_stride);
+    m_extra.remove(qsizetype(row) * m_extraStride, m_extraStride);
     m_states.remove(row);
     m_tags.remove(row);
     endRemoveRows();
@@ -145,7 +150,31 @@ QVariant DataGridModel::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns.size())
         return {};
-    return m_cells.at(at(row, column));
+    return cell(row, column);
+}
+
+const QVariant &DataGridModel::cell(int row, int column) const
+{
+    const int slot = m_slot.at(column);
+    return slot >= 0 ? m_cells.at(qsizetype(row) * m_stride + slot)
+                     : m_extra.at(qsizetype(row) * m_extraStride - 1 - slot);
+}
+
+QVariant &DataGridModel::cellRef(int row, int column)
+{
+    const int slot = m_slot.at(column);
+    return slot >= 0 ? m_cells[qsizetype(row) * m_stride + slot] : m_extra[qsizetype(row) * m_extraStride - 1 - slot];
+}
+
+void DataGridModel::resetLayout()
+{
+    const int n = int(m_columns.size());
+    m_slot.resize(n);
+    std::iota(m_slot.begin(), m_slot.end(), 0);
+    m_cells.clear();
+    m_stride = n;
+    m_extra.clear();
+    m_extraStride = 0;
 }
 
 QString DataGridModel::text(int row, int column) const
@@ -157,7 +186,7 @@ void DataGridModel::setValue(int row, int column, const QVariant &value)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns.size())
         return;
-    m_cells[at(row, column)] = value;
+    cellRef(row, column) = value;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);
     // A repeated value shown once depends on the row above.
@@ -234,24 +263,34 @@ void DataGridModel::fill(const RowSet &rows, FillMode mode)
     const int nCols = int(m_columns.size());
     const int nFields = rows.fieldCount();
 
-    if (mode == FillMode::Positional && nFields == nCols) {
-        m_cells = rows.values(); // implicitly shared: no copy per cell
-    } else {
-        QVector<int> source(nCols, -1);
-        for (int c = 0; c < nCols; ++c)
-            source[c] = mode == FillMode::Positional ? (c < nFields ? c : -1)
-                                                     : (m_columns.at(c).fieldName.isEmpty()
-                                                            ? -1
-                                                            : rows.fieldIndex(m_columns.at(c).fieldName));
-        m_cells = QVector<QVariant>(qsizetype(nRows) * nCols);
-        const QVector<QVariant> &in = rows.values();
-        for (int c = 0; c < nCols; ++c) {
-            const int f = source.at(c);
-            if (f < 0)
-                continue;
-            for (int r = 0; r < nRows; ++r)
-                m_cells[qsizetype(r) * nCols + c] = in.at(qsizetype(r) * nFields + f);
+    // Each column reads its field in place; a column without one, or naming a
+    // field another column already reads, gets a cell of its own in the side table.
+    m_cells = rows.values();
+    m_stride = nFields;
+    m_slot = QVector<int>(nCols, 0);
+    QVector<int> copyFrom; // per side-table slot: the field to copy, -1 none
+    QVector<bool> taken(nFields, false);
+    for (int c = 0; c < nCols; ++c) {
+        const int f = mode == FillMode::Positional ? (c < nFields ? c : -1)
+                                                   : (m_columns.at(c).fieldName.isEmpty()
+                                                          ? -1
+                                                          : rows.fieldIndex(m_columns.at(c).fieldName));
+        if (f >= 0 && !taken.at(f)) {
+            taken[f] = true;
+            m_slot[c] = f;
+        } else {
+            m_slot[c] = -1 - int(copyFrom.size());
+            copyFrom.append(f);
         }
+    }
+    m_extraStride = int(copyFrom.size());
+    m_extra = QVector<QVariant>(qsizetype(nRows) * m_extraStride);
+    for (int e = 0; e < m_extraStride; ++e) {
+        const int f = copyFrom.at(e);
+        if (f < 0)
+            continue;
+        for (int r = 0; r < nRows; ++r)
+            m_extra[qsizetype(r) * m_extraStride + e] = m_cells.at(qsizetype(r) * nFields + f);
     }
     m_states = QVector<quint8>(nRows, quint8(RowState::None));
     m_tags = QVector<int>(nRows, 0);
@@ -267,7 +306,7 @@ void DataGridModel::detectNumericColumns()
     m_numericData = QVector<bool>(m_columns.size(), false);
     for (int c = 0; c < m_columns.size(); ++c) {
         for (int r = 0; r < nRows; ++r) {
-            const QVariant &v = m_cells.at(at(r, c));
+            const QVariant &v = cell(r, c);
             if (v.isNull() || !v.isValid())
                 continue;
             m_numericData[c] = isNumericType(v);
@@ -364,20 +403,23 @@ void DataGridModel::sort(int column, Qt::SortOrder order)
     }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const int nCols = int(m_columns.size());
     QVector<QVariant> cells(m_cells.size());
+    QVector<QVariant> extra(m_extra.size());
     QVector<quint8> states(n);
     QVector<int> tags(n);
     QVector<int> newRowOf(n);
     for (int r = 0; r < n; ++r) {
         const int from = perm.at(r);
         newRowOf[from] = r;
-        for (int c = 0; c < nCols; ++c)
-            cells[at(r, c)] = m_cells.at(at(from, c));
+        for (int c = 0; c < m_stride; ++c)
+            cells[qsizetype(r) * m_stride + c] = m_cells.at(qsizetype(from) * m_stride + c);
+        for (int c = 0; c < m_extraStride; ++c)
+            extra[qsizetype(r) * m_extraStride + c] = m_extra.at(qsizetype(from) * m_extraStride + c);
         states[r] = m_states.at(from);
         tags[r] = m_tags.at(from);
     }
     m_cells = std::move(cells);
+    m_extra = std::move(extra);
     m_states = std::move(states);
     m_tags = std::move(tags);
     const QModelIndexList before = persistentIndexList();

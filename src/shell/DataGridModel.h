@@ -61,6 +61,10 @@ struct DataGridColumn
 // cell), a state and a tag per row, and one footer text per column. Cells keep
 // what they were given (numbers stay numbers when filled from a RowSet); the text
 // form is what screens, exports and stored procedures see.
+//
+// A fill keeps the result's own value table (shared, not copied) and maps each
+// column to its field in it; columns with no field of their own keep their cells
+// in a small side table. The first edit of a shared table copies it once.
 class DataGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -158,12 +162,20 @@ signals:
     void columnsChanged();
 
 private:
-    qsizetype at(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
+    const QVariant &cell(int row, int column) const;
+    QVariant &cellRef(int row, int column);
+    void resetLayout();            // one slot of the main table per column, no rows
     void detectNumericColumns();
 
     QVector<DataGridColumn> m_columns;
     QVector<bool> m_numericData;   // per column: the last fill found numbers there
-    QVector<QVariant> m_cells;     // row-major, rowCount * columnCount
+    // Per column: >= 0 the offset in a row of m_cells; < 0 the offset -1-slot in
+    // a row of m_extra.
+    QVector<int> m_slot;
+    QVector<QVariant> m_cells;     // row-major, rowCount * m_stride
+    int m_stride = 0;
+    QVector<QVariant> m_extra;     // row-major, rowCount * m_extraStride
+    int m_extraStride = 0;
     QVector<quint8> m_states;
     QVector<int> m_tags;
     QStringList m_footer;

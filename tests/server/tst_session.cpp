@@ -108,6 +108,114 @@ private slots:
         ProcCatalog::instance().remove(QStringLiteral("PR_TEST_01"));
     }
 
+    // A statement is prepared once per connection and run again with new values,
+    // also after a run that failed.
+    void preparedStatementIsReused_data() { addEngineRows(); }
+    void preparedStatementIsReused()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        db.exec(QStringLiteral("CREATE TABLE T4 (K VARCHAR(10) PRIMARY KEY, V VARCHAR(10));"));
+        const QString insert = QStringLiteral("INSERT INTO T4 (K, V) VALUES (:K, :V)");
+        const int before = s.preparedCount();
+        for (int i = 0; i < 50; ++i)
+            SqlQuery::execute(s, insert, {{QStringLiteral("K"), QString::number(i)}, {QStringLiteral("V"), QStringLiteral("v")}});
+        QCOMPARE(s.preparedCount(), before + 1);
+        if (db.isPostgres())
+            QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).scalarText(),
+                     QString::number(s.preparedCount()));
+
+        // A refused run leaves the statement usable, outside and inside a transaction.
+        QVERIFY_THROWS_EXCEPTION(DbError, SqlQuery::execute(s, insert, {{QStringLiteral("K"), QStringLiteral("1")}, {QStringLiteral("V"), QStringLiteral("dup")}}));
+        SqlQuery::execute(s, insert, {{QStringLiteral("K"), QStringLiteral("a")}, {QStringLiteral("V"), QStringLiteral("x")}});
+        {
+            Transaction tx(s);
+            SqlQuery::execute(s, insert, {{QStringLiteral("K"), QStringLiteral("b")}, {QStringLiteral("V"), QStringLiteral("x")}});
+            QVERIFY_THROWS_EXCEPTION(DbError, SqlQuery::execute(s, insert, {{QStringLiteral("K"), QStringLiteral("b")}, {QStringLiteral("V"), QStringLiteral("dup")}}));
+        }
+        SqlQuery::execute(s, insert, {{QStringLiteral("K"), QStringLiteral("c")}, {QStringLiteral("V"), QStringLiteral("x")}});
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM T4 WHERE V = :V"), {{QStringLiteral("V"), QStringLiteral("x")}}).scalarText(),
+                 QStringLiteral("2"));
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM T4 WHERE V = :V"), {{QStringLiteral("V"), QStringLiteral("dup")}}).scalarText(),
+                 QStringLiteral("0"));
+    }
+
+    // A kept statement sees a table changed since it was prepared, whether this
+    // connection or another desk changed it.
+    void schemaChangeReachesKeptStatement_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("elsewhere");
+        for (const QString &e : testEngines()) {
+            QTest::newRow(qPrintable(e + QStringLiteral(" same connection"))) << e << false;
+            QTest::newRow(qPrintable(e + QStringLiteral(" other connection"))) << e << true;
+        }
+    }
+    void schemaChangeReachesKeptStatement()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, elsewhere);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        db.exec(QStringLiteral("CREATE TABLE T5 (K VARCHAR(10), V VARCHAR(10));"
+                               "INSERT INTO T5 VALUES ('k', 'v');"));
+        const QString sql = QStringLiteral("SELECT * FROM T5 WHERE K = :K");
+        const QVariantHash k{{QStringLiteral("K"), QStringLiteral("k")}};
+        QCOMPARE(SqlQuery::select(s, sql, k).fieldCount(), 2);
+        const QString alter = QStringLiteral("ALTER TABLE T5 ADD W VARCHAR(10)");
+        if (elsewhere)
+            db.openAnother()->execute(alter);
+        else
+            s.execute(alter);
+        const RowSet after = SqlQuery::select(s, sql, k);
+        QCOMPARE(after.fields(), (QStringList{QStringLiteral("K"), QStringLiteral("V"), QStringLiteral("W")}));
+        QCOMPARE(after.rowCount(), 1);
+    }
+
+    // A save that fails as a whole takes no undo point per call: a failed call
+    // leaves the transaction fit only for rollback, and commit refuses it.
+    void allOrNothingSave_data() { addEngineRows(); }
+    void allOrNothingSave()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        db.exec(QStringLiteral("CREATE TABLE T6 (K VARCHAR(10) PRIMARY KEY, V VARCHAR(10));"));
+        ProcCatalog::instance().add(QStringLiteral("PR_TEST_02"), {QStringLiteral("AK"), QStringLiteral("AV")},
+                                    [](ProcContext &c) {
+                                        c.exec(QStringLiteral("INSERT INTO T6 (K, V) VALUES (:K, :V)"),
+                                               {{QStringLiteral("K"), c.in(QStringLiteral("AK"))},
+                                                {QStringLiteral("V"), c.in(QStringLiteral("AV"))}});
+                                        if (c.in(QStringLiteral("AV")) == QLatin1String("bad"))
+                                            ProcContext::fail(QStringLiteral("잘못된 값입니다."));
+                                    });
+        Session &s = db.session();
+        StoredProc p(s, QStringLiteral("PR_TEST_02"));
+        auto call = [&](const QString &k, const QString &v) {
+            p.setParam(QStringLiteral("AK"), k);
+            p.setParam(QStringLiteral("AV"), v);
+            p.execProc();
+        };
+        {
+            Transaction tx(s, Transaction::AllOrNothing);
+            call(QStringLiteral("1"), QStringLiteral("ok"));
+            QVERIFY_THROWS_EXCEPTION(DbError, call(QStringLiteral("2"), QStringLiteral("bad")));
+            QVERIFY_THROWS_EXCEPTION(DbError, tx.commit());
+        }
+        QVERIFY(!s.inTransaction());
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM T6")).scalarText(), QStringLiteral("0"));
+
+        // The next save on the same connection starts clean.
+        {
+            Transaction tx(s, Transaction::AllOrNothing);
+            call(QStringLiteral("1"), QStringLiteral("ok"));
+            call(QStringLiteral("2"), QStringLiteral("ok"));
+            tx.commit();
+        }
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM T6")).scalarText(), QStringLiteral("2"));
+        ProcCatalog::instance().remove(QStringLiteral("PR_TEST_02"));
+    }
+
     void transactionGuardRollsBack_data() { addEngineRows(); }
     void transactionGuardRollsBack()
     {

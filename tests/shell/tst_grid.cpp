@@ -123,6 +123,44 @@ private slots:
         QCOMPARE(bare.cell(1, 2), s("3"));
     }
 
+    // The grid reads the result's own cells; edits, sorting, row and column
+    // changes must not reach the result or mix one column's cells with another's.
+    void filledCellsStayTheGrids()
+    {
+        const RowSet result = rentals();
+        DataGridModel m;
+        m.setColumns({col(s("이름"), s("NAME")), col(s("구분"), s("CODE")), col(s("이름2"), s("name")),
+                      col(s("메모"), QString())});
+        m.fill(result, DataGridModel::FillMode::ByFieldName);
+        auto columnOf = [&](int c) {
+            QStringList out;
+            for (int r = 0; r < m.rowCount(); ++r)
+                out << m.text(r, c);
+            return out;
+        };
+        QCOMPARE(columnOf(2), columnOf(0)); // a field named twice fills both columns
+
+        m.setValue(0, 0, s("눈썰매"));
+        m.setValue(1, 3, s("메모1"));
+        QCOMPARE(result.text(0, s("NAME")), s("스키"));
+        QCOMPARE(columnOf(2), (QStringList{s("스키"), s("보드"), s("기타")}));
+        QCOMPARE(columnOf(3), (QStringList{QString(), s("메모1"), QString()}));
+
+        m.sort(1); // B, S, X: every column moves with its row
+        QCOMPARE(columnOf(0), (QStringList{s("보드"), s("눈썰매"), s("기타")}));
+        QCOMPARE(columnOf(3), (QStringList{s("메모1"), QString(), QString()}));
+
+        m.insertEmptyRow(1);
+        m.removeRowAt(0);
+        const int added = m.addColumn(col(s("추가"), s("CNT")));
+        m.setValue(2, added, s("9"));
+        QCOMPARE(columnOf(0), (QStringList{QString(), s("눈썰매"), s("기타")}));
+        QCOMPARE(columnOf(1), (QStringList{QString(), s("S"), s("X")}));
+        QCOMPARE(columnOf(3), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(columnOf(added), (QStringList{QString(), QString(), s("9")}));
+        QCOMPARE(result.text(2, s("CNT")), s("-7"));
+    }
+
     void alignmentFollowsTheData()
     {
         DataGrid g;

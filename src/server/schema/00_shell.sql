@@ -45,6 +45,9 @@ CREATE TABLE ZX010MS (
   SORT_SEQ    NUMERIC(5) DEFAULT 0,
   PRIMARY KEY (HEAD, DETAIL)
 );
+-- Report statements join a name per code column and row; with the name in the
+-- index a lookup reads the index alone.
+CREATE INDEX ZX010MS_NAME ON ZX010MS (HEAD, DETAIL, DETAIL_NAME);
 
 -- Zip codes (six digits) with their address parts.
 CREATE TABLE ZX030MS (
@@ -57,6 +60,8 @@ CREATE TABLE ZX030MS (
   PRIMARY KEY (ZIP_CODE, SEQ)
 );
 CREATE INDEX ZX030MS_ADDR3 ON ZX030MS (ADDRESS3);
+-- Region of a zip-code prefix (the first three digits).
+CREATE INDEX ZX030MS_PREFIX ON ZX030MS (SUBSTR(ZIP_CODE,1,3));
 
 -- Calendar: one row per day with its weekday (1 Sunday .. 7 Saturday).
 CREATE TABLE ZX020MS (

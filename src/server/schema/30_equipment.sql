@@ -38,6 +38,8 @@ CREATE TABLE EB020MS (
 );
 -- The free list reads one area, kind and size in number order.
 CREATE INDEX EB020MS_FREE ON EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_SIZE_GUBUN, EQUIP_RENT_YN, SVRL_RENT_YN, EQUIP_NO);
+-- The few pieces out on a multi-day rental, without reading the rest of the fleet.
+CREATE INDEX EB020MS_SVRL ON EB020MS (SVRL_RENT_YN, AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO);
 
 -- Pieces chosen at a desk and not yet saved. The key makes a second hold of
 -- the same piece for the same day fail, whichever desk comes second.

@@ -1,0 +1,119 @@
+// Saving 500 rental rows: through the rental procedure in one transaction, as
+// the record-entry base does, against 500 raw prepared INSERTs of the same rows
+// in one transaction. Runs on SQLite, and on PostgreSQL when SPORTS_TEST_PG_HOST
+// is set; prints both times and their ratio (best of several runs).
+#include "SqlQuery.h"
+#include "StoredProc.h"
+#include "TestSupport.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+constexpr int kRows = 500;
+constexpr int kRuns = 5;
+const QString kArea = QStringLiteral("M");
+
+QString day(int run) { return QStringLiteral("202401%1").arg(run + 1, 2, 10, QLatin1Char('0')); }
+QString pieceNo(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void load(Session &s)
+{
+    QStringList values;
+    for (int i = 0; i < kRows; ++i)
+        values << QStringLiteral("('%1','CS','%2','150')").arg(kArea, pieceNo(i));
+    s.execute(QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN) VALUES ")
+              + values.join(QLatin1Char(',')));
+    for (int run = 0; run < kRuns; ++run)
+        s.execute(QStringLiteral("INSERT INTO EB040MS (RENT_DATE, AREA_GUBUN, RENT_NO, DEAL_NAME) VALUES ('%1','%2',1,'단체')")
+                      .arg(day(run), kArea));
+    s.execute(QStringLiteral("ANALYZE"));
+}
+
+double throughProcedure(Session &s, int run)
+{
+    QElapsedTimer t;
+    t.start();
+    Transaction tx(s, Transaction::AllOrNothing);
+    StoredProc p(s, QStringLiteral("PR_EBI040_02"));
+    for (int i = 0; i < kRows; ++i) {
+        p.setParam(QStringLiteral("ARENT_DATE"), day(run));
+        p.setParam(QStringLiteral("AAREA_GUBUN"), kArea);
+        p.setParam(QStringLiteral("ARENT_NO"), QStringLiteral("1"));
+        p.setParam(QStringLiteral("ARENT_SEQ"), QString());
+        p.setParam(QStringLiteral("ATICKET_KIND"), QStringLiteral("01"));
+        p.setParam(QStringLiteral("ARENT_STAT"), QStringLiteral("D"));
+        p.setParam(QStringLiteral("AEQUIP_GUBUN"), QStringLiteral("CS"));
+        p.setParam(QStringLiteral("AEQUIP_NO"), pieceNo(i));
+        p.setParam(QStringLiteral("ARENT_NAME"), QStringLiteral("홍길동"));
+        p.setParam(QStringLiteral("ATEL_NO"), QStringLiteral("010-1234-5678"));
+        p.setParam(QStringLiteral("AHEIGHT"), QStringLiteral("175"));
+        p.setParam(QStringLiteral("AWEIGHT"), QStringLiteral("70"));
+        p.setParam(QStringLiteral("ASHOES_SIZE"), QStringLiteral("270"));
+        p.setParam(QStringLiteral("ABINDING"), QStringLiteral("6.5"));
+        p.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("E001"));
+        p.setParam(QStringLiteral("AU_IP"), QStringLiteral("10.0.0.1"));
+        p.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+        p.execProc();
+    }
+    tx.commit();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double rawInserts(Session &s, int run)
+{
+    QElapsedTimer t;
+    t.start();
+    Transaction tx(s);
+    QSqlQuery q(s.database());
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, TICKET_KIND, RENT_STAT, EQUIP_GUBUN, EQUIP_NO, "
+            "RENT_NAME, TEL_NO, HEIGHT, WEIGHT, SHOES_SIZE, BINDING, RENT_TIME, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, U_EMP_NO, "
+            "U_IP, U_DATE) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    for (int i = 0; i < kRows; ++i) {
+        const QVariantList v{day(run), kArea, 2, i + 1, QStringLiteral("01"), QStringLiteral("D"), QStringLiteral("CS"),
+                             pieceNo(i), QStringLiteral("홍길동"), QStringLiteral("010-1234-5678"), 175, 70,
+                             QStringLiteral("270"), 6.5, QStringLiteral("1030"), QStringLiteral("E001"),
+                             QStringLiteral("10.0.0.1"), QStringLiteral("2024-01-01 10:30:00"), QStringLiteral("E001"),
+                             QStringLiteral("10.0.0.1"), QStringLiteral("2024-01-01 10:30:00")};
+        for (int k = 0; k < v.size(); ++k)
+            q.bindValue(k, v.at(k));
+        if (!q.exec())
+            qFatal("%s", qPrintable(q.lastError().text()));
+    }
+    tx.commit();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    for (const QString &engine : testEngines()) {
+        TestDatabase db(engine);
+        Session &s = db.session();
+        load(s);
+        double project = 1e18, floor = 1e18;
+        for (int run = 0; run < kRuns; ++run) {
+            project = std::min(project, throughProcedure(s, run));
+            floor = std::min(floor, rawInserts(s, run));
+        }
+        const QString count = SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM EB040DT WHERE RENT_NO = 1")).scalarText();
+        out << QStringLiteral("%1: save %2 rows  project %3 ms  floor %4 ms  ratio %5x  (%6 rows saved)\n")
+                   .arg(engine)
+                   .arg(kRows)
+                   .arg(project, 0, 'f', 1)
+                   .arg(floor, 0, 'f', 1)
+                   .arg(project / floor, 0, 'f', 2)
+                   .arg(count);
+        out.flush();
+    }
+    return 0;
+}
