@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QValidator>
@@ -296,16 +297,31 @@ void DataGrid::applyColumns()
     for (int i = 0; i < m_model->columnCount(); ++i) {
         const DataGridColumn &c = m_model->column(i);
         setColumnHidden(i, !c.visible);
-        if (columnWidth(i) != c.width)
-            setColumnWidth(i, c.width);
+        // A column is never narrower than its title: a clipped title leaves the
+        // clerk guessing what the column holds.
+        const int width = c.visible ? qMax(c.width, titleWidth(i)) : c.width;
+        if (columnWidth(i) != width)
+            setColumnWidth(i, width);
     }
     m_footer->update();
+}
+
+int DataGrid::titleWidth(int column) const
+{
+    const QString title = m_model->column(column).title;
+    if (title.isEmpty())
+        return 0;
+    const QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(title) + 2 * margin + 4;
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)
 {
     m_model->setColumnVisible(column, visible);
     setColumnHidden(column, !visible);
+    if (visible && columnWidth(column) < titleWidth(column))
+        setColumnWidth(column, titleWidth(column));
     m_footer->update();
 }
 

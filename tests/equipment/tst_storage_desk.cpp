@@ -114,20 +114,24 @@ private slots:
             m_socat.kill();
     }
 
-    // Leaving the intake date proposes the release date of the storage kind.
+    // Leaving the intake date proposes the release date of the storage kind, each
+    // time it is left with a date, whether typed since entering or already there.
     void releaseDateFromStorageKind_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("intake");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("release");
-        QTest::newRow("3 days over the leap day") << 0 << "20040227" << "20040301";
-        QTest::newRow("3 days in a common year") << 0 << "20030227" << "20030302";
-        QTest::newRow("a kind without days leaves it empty") << 1 << "20040227" << "";
+        QTest::newRow("3 days over the leap day") << 0 << "20040227" << true << "20040301";
+        QTest::newRow("3 days in a common year") << 0 << "20030227" << true << "20030302";
+        QTest::newRow("a kind without days leaves it empty") << 1 << "20040227" << true << "";
+        QTest::newRow("passed through without typing") << 0 << "20040227" << false << "20040301";
     }
     void releaseDateFromStorageKind()
     {
         QFETCH(int, kind);
         QFETCH(QString, intake);
+        QFETCH(bool, typed);
         QFETCH(QString, release);
         TestDatabase db(QStringLiteral("sqlite"));
         db.exec(QString::fromUtf8(kCodes));
@@ -138,7 +142,15 @@ private slots:
         form->findChild<CodeCombo *>(QStringLiteral("cboKeep"))->setCurrentIndex(kind);
         auto *out = form->findChild<MaskEdit *>(QStringLiteral("wmeKeepOutDate"));
         out->setValue(QStringLiteral("20991231"));
-        type(form.get(), QStringLiteral("wmeKeepInDate"), intake);
+        if (typed) {
+            type(form.get(), QStringLiteral("wmeKeepInDate"), intake);
+        } else {
+            auto *in = form->findChild<MaskEdit *>(QStringLiteral("wmeKeepInDate"));
+            in->setValue(intake);
+            leave(form.get());
+            QCOMPARE(out->value(), QStringLiteral("20991231")); // only leaving the date proposes
+            in->setFocus();
+        }
         leave(form.get());
         QCOMPARE(out->value(), release);
         QCOMPARE(form->rgrGrid()->cell(0, 3), release);
