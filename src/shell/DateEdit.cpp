@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace {
 const QString kFormat = QStringLiteral("yyyy-MM-dd");
@@ -78,6 +79,23 @@ QValidator::State DateEdit::validate(QString &input, int &) const
                                                                      : QValidator::Intermediate;
 }
 
+void DateEdit::showTyped(const QString &text, int cursor)
+{
+    // The spin box would re-read a half-typed text as its own sections and turn
+    // it into some other date: it hears of the text only once it is a date.
+    QLineEdit *edit = lineEdit();
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    }
+    const QDate d = QDate::fromString(text, kFormat);
+    if (hasValidText() && d != date())
+        setDate(d);
+    else
+        edit->update();
+}
+
 void DateEdit::typeDigit(QChar digit)
 {
     QLineEdit *edit = lineEdit();
@@ -97,8 +115,7 @@ void DateEdit::typeDigit(QChar digit)
     if (isDash(t, pos))
         ++pos;
     m_fresh = false;
-    edit->setText(t);
-    edit->setCursorPosition(pos);
+    showTyped(t, pos);
 }
 
 void DateEdit::eraseBack()
@@ -107,8 +124,7 @@ void DateEdit::eraseBack()
     QString t = edit->text();
     if (t.size() != kBlank.size() || edit->selectedText().size() == t.size()) {
         m_fresh = false;
-        edit->setText(kBlank);
-        edit->setCursorPosition(0);
+        showTyped(kBlank, 0);
         return;
     }
     int pos = edit->hasSelectedText() ? edit->selectionStart() + 1 : edit->cursorPosition();
@@ -119,8 +135,7 @@ void DateEdit::eraseBack()
         return;
     t[pos] = QLatin1Char(' ');
     m_fresh = false;
-    edit->setText(t);
-    edit->setCursorPosition(pos);
+    showTyped(t, pos);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent *event)
@@ -136,16 +151,16 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
         // its leading zero and typing goes on in the next part.
         QLineEdit *edit = lineEdit();
         QString t = edit->text();
-        if (m_fresh || t.size() != kBlank.size())
-            return;
         const int pos = edit->cursorPosition();
-        const int start = pos <= 4 ? 0 : pos <= 7 ? 5 : 8;
+        if (m_fresh || t.size() != kBlank.size() || pos == 0 || isDash(t, pos - 1))
+            return; // nothing typed in this part yet: the dash was passed already
+        const int last = pos - 1;
+        const int start = last < 4 ? 0 : last < 7 ? 5 : 8;
         const int end = start == 0 ? 4 : start + 2;
         QString part = t.mid(start, end - start).trimmed();
         if (!part.isEmpty() && start > 0)
             t.replace(start, 2, part.rightJustified(2, QLatin1Char('0')));
-        edit->setText(t);
-        edit->setCursorPosition(qMin(end + 1, int(t.size())));
+        showTyped(t, qMin(end + 1, int(t.size())));
         return;
     }
     switch (event->key()) {
@@ -154,12 +169,12 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Delete:
         m_fresh = false;
-        lineEdit()->setText(kBlank);
-        lineEdit()->setCursorPosition(0);
+        showTyped(kBlank, 0);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!hasValidText()) {
+            m_refused = lineEdit()->text();
             AcceptDateOnLeave(this, QString(), false, m_caption, nullptr);
             return;
         }
@@ -175,6 +190,13 @@ void DateEdit::focusInEvent(QFocusEvent *event)
     // Tabbing in starts a new date; a click puts the cursor where the fix goes.
     m_fresh = event->reason() != Qt::MouseFocusReason;
     QDateEdit::focusInEvent(event);
+    if (!m_refused.isEmpty()) {
+        // Back after a refusal: the typed text is there to be fixed.
+        const QString typed = m_refused;
+        m_refused.clear();
+        m_fresh = false;
+        showTyped(typed, int(typed.size()));
+    }
 }
 
 void DateEdit::focusOutEvent(QFocusEvent *event)
@@ -188,7 +210,9 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
         QWidget::focusOutEvent(event);
         return;
     }
+    m_refused = lineEdit()->text();
     if (AcceptDateOnLeave(this, QString(), false, m_caption, event)) {
+        m_refused.clear();
         // On the way out (Cancel, Close) the last real date comes back.
         QDateEdit::focusOutEvent(event);
         return;

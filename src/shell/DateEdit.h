@@ -32,10 +32,12 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
+    void showTyped(const QString &text, int cursor);
     void typeDigit(QChar digit);
     void eraseBack();
     bool m_fresh = true; // the next digit starts a new date
     QString m_caption;
+    QString m_refused; // the text a refusal keeps for the clerk to fix
 };
 
 // Shared by the date inputs: whether a field may be left with `digits` (the typed

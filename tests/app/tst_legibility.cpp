@@ -97,6 +97,22 @@ QPair<QColor, QColor> backgroundAndText(const QImage &image, const QRect &area)
 }
 } // namespace
 
+// The main window shown over a database holding only the code lists.
+struct Desk
+{
+    TestDatabase db{QStringLiteral("sqlite")};
+    PresenterGuard presenter;
+    std::unique_ptr<TfrmE0Main> main;
+
+    Desk()
+    {
+        db.exec(codeLists());
+        db.attachToDataModule();
+        main = std::make_unique<TfrmE0Main>();
+        main->show();
+    }
+};
+
 // Every screen as a clerk sees it: inputs wide enough for what they hold, grid
 // titles whole, the current row readable.
 class TestLegibility : public QObject
@@ -112,12 +128,8 @@ private slots:
 
     void inputsAndTitlesFit()
     {
-        TestDatabase db(QStringLiteral("sqlite"));
-        db.exec(codeLists());
-        db.attachToDataModule();
-        PresenterGuard presenter;
-        TfrmE0Main w;
-        w.show();
+        Desk desk;
+        TfrmE0Main &w = *desk.main;
         QStringList faults;
         int combos = 0, titles = 0;
         for (const QString &id : TfrmE0Main::programIds()) {
@@ -179,12 +191,8 @@ private slots:
     void currentRowContrast()
     {
         QFETCH(bool, entryBase);
-        TestDatabase db(QStringLiteral("sqlite"));
-        db.exec(codeLists());
-        db.attachToDataModule();
-        PresenterGuard presenter;
-        TfrmE0Main w;
-        w.show();
+        Desk desk;
+        TfrmE0Main &w = *desk.main;
         DataGrid *grid = nullptr;
         std::unique_ptr<DataGrid> own;
         if (entryBase) {

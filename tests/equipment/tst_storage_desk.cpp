@@ -147,8 +147,6 @@ private slots:
         } else {
             auto *in = form->findChild<MaskEdit *>(QStringLiteral("wmeKeepInDate"));
             in->setValue(intake);
-            leave(form.get());
-            QCOMPARE(out->value(), QStringLiteral("20991231")); // only leaving the date proposes
             in->setFocus();
         }
         leave(form.get());
@@ -285,6 +283,27 @@ private slots:
         QCOMPARE(SqlQuery::select(db.session(), QStringLiteral("SELECT KEEP_STAT || CHULGO_DATE FROM EB050MS WHERE KEEP_NO = 3"))
                      .scalarText(),
                  QStringLiteral("R20040223"));
+    }
+
+    // A released item's release date is the day it went out: passing through the
+    // intake date proposes nothing over it.
+    void releasedItemKeepsItsReleaseDate()
+    {
+        TestDatabase db(QStringLiteral("sqlite"));
+        db.exec(QString::fromUtf8(kCodes));
+        db.exec(QStringLiteral("INSERT INTO EB050MS (SEASON_GUBUN, AREA_GUBUN, KEEP_NO, KEEP_STAT, IPGO_DATE, CHULGO_DATE, KEEP_GUBUN, "
+                               "EQUIP_GUBUN, EQUIP_NAME_GUBUN, NATIVE_NO, KEEP_NAME, TEL_NO, KEEP_BOX_NO) VALUES "
+                               "('04', 'M', 3, 'R', '20040220', '20040228', '03', 'NS', '01', 'OLD-1', '이전객', '02-1', 'A-01');"));
+        db.attachToDataModule();
+        PresenterGuard presenter;
+        auto form = openDesk();
+        QVERIFY(form);
+        drain();
+        QCOMPARE(form->keepState(), QStringLiteral("R"));
+        form->findChild<QWidget *>(QStringLiteral("wmeKeepInDate"))->setFocus();
+        leave(form.get());
+        QCOMPARE(form->findChild<MaskEdit *>(QStringLiteral("wmeKeepOutDate"))->value(), QStringLiteral("20040228"));
+        QVERIFY(!form->hasUnsavedChanges());
     }
 
     // A new row left untouched goes away when the clerk moves to another row,

@@ -150,7 +150,7 @@ private slots:
         c.mask = QStringLiteral("9999-99-99");
         model.setColumns({c});
         model.setEditable(true);
-        model.appendRow();
+        model.insertEmptyRow(0);
         model.setData(model.index(0, 0), QStringLiteral("20260115"), Qt::EditRole);
         QSignalSpy refused(&model, &DataGridModel::inputRefused);
         QCOMPARE(model.setData(model.index(0, 0), typed, Qt::EditRole), taken);
