@@ -7,6 +7,9 @@
 #include "ZZD000.h"
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -19,15 +22,28 @@ void substituteFonts()
 }
 } // namespace
 
+bool ConfigureApplication(QApplication &app)
+{
+    app.setApplicationName(AppTitle());
+    app.setApplicationVersion(ProgramVersion());
+    substituteFonts();
+    auto *qtKorean = new QTranslator(&app);
+    if (!qtKorean->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtKorean;
+        return false;
+    }
+    return app.installTranslator(qtKorean);
+}
+
 int runSports(int argc, char *argv[])
 {
     SportsApplication app(argc, argv);
     SingleInstance guard;
     if (!guard.acquire())
         return 0; // the running instance comes to the front; this one ends silently
-    app.setApplicationName(AppTitle());
-    app.setApplicationDisplayName(AppTitle());
-    substituteFonts();
+    // Without the Korean catalogue the dialogs keep Qt's English buttons.
+    ConfigureApplication(app);
 
     // Without its picture file the splash has no shape and is never shown.
     auto splash = std::make_unique<TfrmZZC010>(app.applicationDirPath() + QStringLiteral("/MainImg.rcc"));

@@ -604,7 +604,7 @@ bool TfrmEZI000::bbtCancelClick()
     if (!ButtonUsable(m_bbtCancel, this))
         return false;
     m_bbtCancel->setFocus();
-    if (!m_log.isEmpty() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다.\r정말 취소하시겠습니까?")))
+    if (hasUnsavedChanges() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다.\r정말 취소하시겠습니까?")))
         return false;
     if (!BeforeCancel())
         return false;
@@ -617,15 +617,46 @@ bool TfrmEZI000::bbtCancelClick()
     return TfrmZZI010::bbtCancelClick();
 }
 
-bool TfrmEZI000::bbtCloseClick()
+bool TfrmEZI000::canClose()
 {
-    if (!ButtonUsable(m_bbtClose, this))
-        return false;
-    if (!m_log.isEmpty() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다.\r정말 종료하시겠습니까?")))
+    // Every way out (button, F12, the main window closing) comes through here, so
+    // a new row or an unposted edit is never dropped without the question.
+    if (hasUnsavedChanges() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다.\r정말 종료하시겠습니까?")))
         return false;
     if (!BeforeClose())
         return false;
-    return TfrmZZI010::bbtCloseClick();
+    return TfrmZZI010::canClose();
+}
+
+bool TfrmEZI000::hasUnsavedChanges() const
+{
+    if (!m_log.isEmpty() || m_modified)
+        return true;
+    const int temp = tempColumn();
+    if (temp < 0)
+        return false;
+    for (int r = 0; r < m_rgrGrid->rowCount(); ++r)
+        if (m_rgrGrid->cell(r, temp) != FromDatabase && !isBlankRow(r))
+            return true;
+    return false;
+}
+
+bool TfrmEZI000::isBlankRow(int row) const
+{
+    const int temp = tempColumn();
+    if (row < 0 || row >= m_rgrGrid->rowCount() || temp < 0 || m_rgrGrid->cell(row, temp) == FromDatabase)
+        return false;
+    for (int c = 0; c < temp; ++c) {
+        const DataGridColumn &col = m_rgrGrid->column(c);
+        const QString cell = m_rgrGrid->cell(row, c).trimmed();
+        if (col.isPickList()) {
+            if (m_rgrGrid->pickIndex(row, c) > 0)
+                return false;
+        } else if (!cell.isEmpty() && !(col.kind == DataGridColumn::Kind::Number && cell == QLatin1String("0"))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TfrmEZI000::ClearLog()

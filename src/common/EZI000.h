@@ -83,7 +83,6 @@ public:
     bool bbtSearchClick() override;
     bool bbtSaveClick() override;
     bool bbtCancelClick() override;
-    bool bbtCloseClick() override;
     virtual bool bbtAddClick();
     virtual bool bbtDeleteClick();
     void sbtFirstClick();
@@ -92,6 +91,14 @@ public:
     void sbtLastClick();
     // Ctrl+F2: the pending change log with the parameter names it feeds.
     void ShowChangeLog();
+
+    // Work that a cancel or close would throw away: pending log entries, an edit
+    // not yet posted, or a new row with something in it (new rows reach the log
+    // only when saved).
+    virtual bool hasUnsavedChanges() const;
+    // A new row nothing was entered into (a pick list on its first entry and a
+    // number of 0 count as nothing); saved rows are never blank.
+    virtual bool isBlankRow(int row) const;
 
     bool isModified() const { return m_modified; }
     bool isLoading() const { return m_loading; }
@@ -109,6 +116,8 @@ protected:
     void dtpChange();
     // The search handler's first step in every screen.
     bool searchUsable() const;
+    // Closing asks about unsaved changes, then BeforeClose.
+    bool canClose() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

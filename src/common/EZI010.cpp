@@ -43,24 +43,6 @@ bool TfrmEZI010::wrong(const QString &caption, QWidget *focus)
     return fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."), focus);
 }
 
-bool TfrmEZI010::isBlankRow(int row) const
-{
-    const int temp = m_rgrGrid->columnCount() - 1;
-    if (row < 0 || row >= m_rgrGrid->rowCount() || temp < 0 || m_rgrGrid->cell(row, temp) == QLatin1String("Y"))
-        return false;
-    for (int c = 0; c < temp; ++c) {
-        const DataGridColumn &col = m_rgrGrid->column(c);
-        const QString cell = m_rgrGrid->cell(row, c).trimmed();
-        if (col.isPickList()) {
-            if (m_rgrGrid->pickIndex(row, c) > 0)
-                return false;
-        } else if (!cell.isEmpty() && !(col.kind == DataGridColumn::Kind::Number && cell == QLatin1String("0"))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void TfrmEZI010::onRowExit(int row, bool &allow)
 {
     QWidget *focus = QApplication::focusWidget();

@@ -21,10 +21,6 @@ public:
     bool bbtSaveClick() override;
 
 protected:
-    // A row added on the screen that nobody filled in: text cells empty or "0"
-    // in number columns, lists still on their first entry (ShowRow puts them there).
-    virtual bool isBlankRow(int row) const;
-
     bool fail(const QString &message, QWidget *focus);
     bool missing(const QString &caption, QWidget *focus);
     bool wrong(const QString &caption, QWidget *focus);

@@ -9,6 +9,7 @@
 #include "SqlQuery.h"
 #include "ZZC000.h"
 #include <QBoxLayout>
+#include "DateEdit.h"
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -96,10 +97,9 @@ QString TfrmEZS010::filterValue(const CodeCombo *combo)
 
 QDateEdit *TfrmEZS010::addDatePicker(int row, const QString &caption)
 {
-    auto *picker = new QDateEdit;
+    auto *picker = new DateEdit;
     picker->setObjectName(QStringLiteral("dtpDate"));
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    picker->setCalendarPopup(true);
+    picker->setCaption(caption);
     addLabeled(row, QStringLiteral("lblDate"), caption, {picker});
     WatchDatePicker(picker);
     return picker;
@@ -132,11 +132,12 @@ void TfrmEZS010::addSeason(int row)
 void TfrmEZS010::addPeriod(int row, const QString &caption)
 {
     m_periodCaption = caption;
-    auto mask = [](const QString &name) {
+    auto mask = [&caption](const QString &name) {
         auto *e = new MaskEdit;
         e->setObjectName(name);
         e->setEditMask(QStringLiteral("9999-99-99"));
         e->setFixedWidth(90);
+        e->setCaption(caption);
         return e;
     };
     m_wmeDateFrom = mask(QStringLiteral("wmeDateFrom"));

@@ -9,6 +9,7 @@
 #include "ZZC000.h"
 #include "ZZD000.h"
 #include <QCoreApplication>
+#include "DateEdit.h"
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFormLayout>
@@ -28,10 +29,9 @@ TfrmEBI010::TfrmEBI010(QWidget *parent) : TfrmEZI000(parent)
 
     auto *dateLabel = new QLabel(QStringLiteral("*운행일자"));
     dateLabel->setObjectName(QStringLiteral("lblDate"));
-    auto *dtpDate = new QDateEdit;
+    auto *dtpDate = new DateEdit;
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpDate->setCaption(QStringLiteral("*운행일자"));
     addSearchField(dateLabel);
     addSearchField(dtpDate);
     WatchDatePicker(dtpDate);

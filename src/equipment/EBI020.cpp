@@ -47,6 +47,7 @@ TfrmEBI020::TfrmEBI020(QWidget *parent) : TfrmEZI010(parent)
     m_wmeBuyDate = new MaskEdit(m_panBody);
     m_wmeBuyDate->setObjectName(QStringLiteral("wmeBuyDate"));
     m_wmeBuyDate->setEditMask(QStringLiteral("9999-99-99"));
+    m_wmeBuyDate->setCaption(QStringLiteral("*구입일자"));
     m_edtRemark = new QLineEdit(m_panBody);
     m_edtRemark->setObjectName(QStringLiteral("edtRemark"));
     m_edtRemark->setMaxLength(60);

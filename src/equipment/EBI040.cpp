@@ -1,6 +1,7 @@
 #include "EBI040.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
+#include "DateEdit.h"
 #include "DbError.h"
 #include "EZC000.h"
 #include "FormHelpers.h"
@@ -12,6 +13,7 @@
 #include "StoredProc.h"
 #include "ZZC000.h"
 #include "ZZD000.h"
+#include "ZZMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -117,10 +119,9 @@ TfrmEBI040::~TfrmEBI040() = default;
 
 void TfrmEBI040::buildSearchPanel()
 {
-    auto *dtpDate = new QDateEdit;
+    auto *dtpDate = new DateEdit;
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpDate->setCaption(QStringLiteral("*대여일자"));
     m_cboArea = new CodeCombo;
     m_cboArea->setObjectName(QStringLiteral("cboArea"));
     m_edtRentNo = new QLineEdit;
@@ -283,8 +284,10 @@ void TfrmEBI040::buildBody()
     m_wmeRentSvrlDateFrom->setObjectName(QStringLiteral("wmeRentSvrlDateFrom"));
     m_wmeRentSvrlDateTo = new MaskEdit(body);
     m_wmeRentSvrlDateTo->setObjectName(QStringLiteral("wmeRentSvrlDateTo"));
-    for (MaskEdit *m : {m_wmeRentSvrlDateFrom, m_wmeRentSvrlDateTo})
+    for (MaskEdit *m : {m_wmeRentSvrlDateFrom, m_wmeRentSvrlDateTo}) {
         m->setEditMask(QStringLiteral("9999-99-99"));
+        m->setCaption(QStringLiteral("연일대여기간"));
+    }
     addLine(QStringLiteral("lblRentSvrlDate"), QStringLiteral("연일대여기간"), m_wmeRentSvrlDateFrom, m_wmeRentSvrlDateTo);
     m_edtRentRemark = new QLineEdit(body);
     m_edtRentRemark->setObjectName(QStringLiteral("edtRentRemark"));
@@ -789,20 +792,13 @@ bool TfrmEBI040::BeforeCancel()
 
 bool TfrmEBI040::BeforeClose()
 {
-    if (!isSearchMode() && !releaseHeldPieces())
-        return false;
-    m_piecesReleased = true;
-    return true;
-}
-
-bool TfrmEBI040::canClose()
-{
-    // Closing the main window closes every tab without the desk's own Close;
-    // pieces chosen on unsaved rows must still go back to the free list. A failed
-    // release has shown its message; it does not keep the program from closing.
-    if (!isSearchMode() && !m_piecesReleased)
-        releaseHeldPieces();
-    return TfrmEZI010::canClose();
+    if (isSearchMode() || releaseHeldPieces())
+        return true;
+    // A release that failed has shown its message. It keeps the desk open, except
+    // when the whole program is closing: staying open would not bring the
+    // database back, and the holds lapse with the day.
+    TfrmZZMain *main = host();
+    return main && main->isClosingAll();
 }
 
 // ---------------------------------------------------------------- tickets, lookups

@@ -26,7 +26,6 @@ public:
     bool bbtSaveClick() override;
     bool BeforeCancel() override;
     bool BeforeClose() override;
-    bool canClose() override;
     bool bbtDeleteClick() override;
     bool SaveData() override;
     bool AfterSave() override;
@@ -65,7 +64,6 @@ private:
     // Releases the pieces this desk holds for the rows not saved yet (the shown
     // one first); false after the error box of a failed call.
     bool releaseHeldPieces();
-    bool m_piecesReleased = false; // by the desk's own Close, before the form closes
     bool isNewRow(int row) const;
     TRentTicketInfo ticketOf(int row) const;
     void zipCodeExit();

@@ -264,9 +264,11 @@ void TfrmEBI050::buildBody()
 
     label(QStringLiteral("lblKeepInDate"), QStringLiteral("*입고일"));
     m_wmeKeepInDate = mask(QStringLiteral("wmeKeepInDate"), QStringLiteral("9999-99-99"), QStringLiteral("입고일자"));
+    m_wmeKeepInDate->setCaption(QStringLiteral("*입고일"));
     auto *outLabel = new QLabel(QStringLiteral("출고일"), m_panBody);
     outLabel->setObjectName(QStringLiteral("lblKeepOutDate"));
     m_wmeKeepOutDate = mask(QStringLiteral("wmeKeepOutDate"), QStringLiteral("9999-99-99"), QStringLiteral("출고일자"));
+    m_wmeKeepOutDate->setCaption(QStringLiteral("출고일"));
     row({m_wmeKeepInDate, outLabel, m_wmeKeepOutDate});
 
     label(QStringLiteral("lblKeepWoodaeNo"), QStringLiteral("우대번호"));
@@ -619,7 +621,10 @@ void TfrmEBI050::seasonExit()
 void TfrmEBI050::keepInDateExit()
 {
     const QString inDate = m_wmeKeepInDate->value().trimmed();
-    if (inDate.isEmpty() || !IsValidYmd(inDate))
+    if (inDate.isEmpty() || !IsValidYmd(inDate) || m_loading)
+        return;
+    // A released item's release date is the day it went out, not a proposal.
+    if (m_state == QLatin1String("R") && !m_wmeKeepOutDate->value().trimmed().isEmpty())
         return;
     m_wmeKeepOutDate->setValue(GetReleaseDate(inDate, m_cboKeep->value()));
 }
@@ -710,11 +715,11 @@ bool TfrmEBI050::eventFilter(QObject *watched, QEvent *event)
         try {
             if (w == m_edtSeason)
                 seasonExit();
+            else if (w == m_wmeKeepInDate)
+                keepInDateExit(); // every time it is left with a date, typed or not
             else if (editedSinceEnter(w)) {
                 m_edited.remove(w);
-                if (w == m_wmeKeepInDate)
-                    keepInDateExit();
-                else if (w == m_edtKeepWoodaeNo)
+                if (w == m_edtKeepWoodaeNo)
                     guestNoExit();
                 else if (w == m_edtKeepMemberNo)
                     memberNoExit();

@@ -3,7 +3,9 @@
 CodeCombo::CodeCombo(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Always as wide as the longest entry, also when the list is filled after the
+    // layout was made: a code list cut to its first character is unreadable.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void CodeCombo::addItemValue(const QString &item, const QString &value)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -346,8 +347,11 @@ void DataGrid::applyColumns()
     for (int i = 0; i < m_model->columnCount(); ++i) {
         const DataGridColumn &c = m_model->column(i);
         setColumnHidden(i, !c.visible);
-        if (columnWidth(i) != c.width)
-            setColumnWidth(i, c.width);
+        // A column is never narrower than its title: a clipped title leaves the
+        // clerk guessing what the column holds.
+        const int width = c.visible ? qMax(c.width, titleWidth(i)) : c.width;
+        if (columnWidth(i) != width)
+            setColumnWidth(i, width);
     }
     m_header->refresh();
     updateGeometries();
@@ -355,10 +359,22 @@ void DataGrid::applyColumns()
     scheduleRowFit(true);
 }
 
+int DataGrid::titleWidth(int column) const
+{
+    const QString title = m_model->column(column).title;
+    if (title.isEmpty())
+        return 0;
+    const QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(title) + 2 * margin + 4;
+}
+
 void DataGrid::setColumnVisible(int column, bool visible)
 {
     m_model->setColumnVisible(column, visible);
     setColumnHidden(column, !visible);
+    if (visible && columnWidth(column) < titleWidth(column))
+        setColumnWidth(column, titleWidth(column));
     m_header->refresh();
     updateGeometries();
     m_footer->update();

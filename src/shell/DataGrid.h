@@ -212,6 +212,8 @@ private:
     friend class DataGridDelegate;
 
     void applyColumns();
+    // Pixels a column needs to show its whole title.
+    int titleWidth(int column) const;
     void applyOptions();
     int firstColumnFor(int row) const;
     bool leaveRow();

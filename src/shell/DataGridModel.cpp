@@ -1,4 +1,5 @@
 #include "DataGridModel.h"
+#include <QDate>
 #include "Cp949.h"
 #include "RowSet.h"
 #include <QRegularExpression>
@@ -349,6 +350,10 @@ QString DataGridModel::refusal(int column, const QString &text) const
                                                : QStringLiteral("-?\\d*");
         if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch())
             return QStringLiteral("숫자만 입력할 수 있습니다.");
+    } else if (c.kind == DataGridColumn::Kind::Mask && c.mask == QLatin1String("9999-99-99") && !text.trimmed().isEmpty()
+               && !QDate::fromString(QString(text).remove(QLatin1Char('-')), QStringLiteral("yyyyMMdd")).isValid()) {
+        // Never stored as typed, never turned into another date.
+        return c.title + QStringLiteral("을(를) 정확히 입력하십시오.");
     }
     return {};
 }

@@ -1,4 +1,7 @@
 #include "MaskEdit.h"
+#include "DateEdit.h"
+#include <QAbstractItemView>
+#include <QFocusEvent>
 
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -46,4 +49,20 @@ void MaskEdit::setValue(const QString &value)
         shown += vi < value.size() ? value.at(vi++) : QLatin1Char(' ');
     }
     setText(shown);
+}
+
+bool MaskEdit::isDateMask() const
+{
+    return m_mask == QLatin1String("9999-99-99");
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A cell editor's text is judged by its grid when written back.
+    const QWidget *host = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+    if (qobject_cast<const QAbstractItemView *>(host))
+        return;
+    if (isDateMask() && isEnabled() && !isReadOnly())
+        AcceptDateOnLeave(this, value().remove(QLatin1Char(' ')), true, m_caption, event);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <iterator>
 
 namespace Login {
 QString ExeDir, LocalIP, EmpNo, UserName, DbTitle;
@@ -12,6 +13,13 @@ QString WorkplaceCode, WorkplaceName, TeamCode, TeamName, BusinessPlaceCode, Bus
 QString AppTitle()
 {
     return QStringLiteral("스포츠 관리");
+}
+
+QString ProgramVersion()
+{
+    const int parts[] = {SPORTS_VERSION_PARTS};
+    static_assert(std::size(parts) == 4);
+    return QString::asprintf("%d.%d.%d.%d", parts[0], parts[1], parts[2], parts[3]);
 }
 
 void ShowInfo(const QString &text)

@@ -19,6 +19,8 @@ extern QString BusinessPlaceCode, BusinessPlaceName;
 } // namespace Login
 
 QString AppTitle(); // "스포츠 관리", the caption of every message box
+// The program's version, major.minor.release.build ("1.0.0.0").
+QString ProgramVersion();
 
 void ShowInfo(const QString &text);
 void ShowError(const QString &text);

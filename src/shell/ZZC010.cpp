@@ -31,6 +31,14 @@ TfrmZZC010::TfrmZZC010(const QString &resourceFile, QWidget *parent)
     m_image->setGeometry(rect());
     m_image->setPixmap(QPixmap::fromImage(m_picture));
 
+    // The texts sit on the dark sky at the top left, clear of the snow, so that the
+    // white and yellow read well on the picture.
+    const auto colour = [](QLabel *l, const QColor &c) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, c);
+        l->setPalette(pal);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    };
     auto *shadow = new QLabel(AppTitle(), this);
     shadow->setObjectName(QStringLiteral("lblProjectNameShadow"));
     auto *name = new QLabel(AppTitle(), this);
@@ -43,19 +51,27 @@ TfrmZZC010::TfrmZZC010(const QString &resourceFile, QWidget *parent)
         l->setFont(f);
         l->adjustSize();
     }
-    name->move(40, 180);
+    name->move(28, 18);
     shadow->move(name->x() - 1, name->y() + 1);
-    name->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
-    shadow->setStyleSheet(QStringLiteral("color: olive; background: transparent;"));
+    colour(name, Qt::yellow);
+    colour(shadow, QColor(128, 128, 0));
     name->raise();
 
-    auto *version = new QLabel(QApplication::applicationVersion(), this);
+    auto *version = new QLabel(ProgramVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
-    version->move(42, 214);
+    QFont bold = font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    version->setFont(bold);
+    colour(version, Qt::white);
+    version->adjustSize();
+    version->move(30, 54);
     auto *fixed = new QLabel(QStringLiteral("TALVO RESORT"), this);
-    fixed->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    fixed->move(42, 236);
+    fixed->setObjectName(QStringLiteral("lblResort"));
+    fixed->setFont(bold);
+    colour(fixed, Qt::white);
+    fixed->adjustSize();
+    fixed->move(30, 72);
 
     // An empty region would show the whole window on most platforms; an invisible
     // splash is the rule without pictures, so such a window is never shown.

@@ -199,10 +199,8 @@ bool TfrmZZI000::bbtCloseClick()
         return false;
     ShowStatus(QString());
     if (TfrmZZMain *main = host())
-        main->closeActiveProgram();
-    else
-        close();
-    return true;
+        return main->closeActiveProgram();
+    return close();
 }
 
 void TfrmZZI000::closeEvent(QCloseEvent *event)

@@ -56,8 +56,9 @@ public:
     // ExeDir + the executable's base name + ".ini": the screen settings file.
     static QString screenIniPath();
 
-    // Close button and F12. Returns false when it ended silently (button hidden or
-    // disabled) or the closing was refused.
+    // The close button. Returns false when it ended silently (button hidden or
+    // disabled) or the closing was refused. F12 and the main window's own close
+    // reach canClose() without it.
     virtual bool bbtCloseClick();
 
     // Buttons of derived bases: right-hand group (before the close button, in call
@@ -66,7 +67,10 @@ public:
     void addBarButtonLeft(QWidget *button);
 
 protected:
-    // Asked on every close request, docked or not; false keeps the screen open.
+    // The screen's close handler, run on every close request whatever started it
+    // (the close button, F12, the main window closing): the place for the
+    // unsaved-change question and for giving back what the screen holds. False
+    // keeps the screen open.
     virtual bool canClose() { return true; }
     // Helper for derived bases: an invisible hotkey entry working while the focus is
     // inside the form.

@@ -275,18 +275,20 @@ QWidget *TfrmZZMain::DockProgram(QWidget *form)
     return form;
 }
 
-void TfrmZZMain::closeActiveProgram()
+bool TfrmZZMain::closeActiveProgram()
 {
     const int index = m_pgcTabs->currentIndex();
     if (index < 0)
-        return;
+        return false;
     QPointer<QWidget> form = programAt(index);
     if (!form)
-        return;
-    // A hosted screen answers by calling screenClosed itself; any other widget that
-    // agrees to close is taken out here.
+        return false;
+    // A hosted screen answers by calling screenClosed itself (its close event stays
+    // ignored: the tab frees it); any other widget that agrees to close is taken
+    // out here.
     if (form->close() && indexOfForm(form) >= 0)
         screenClosed(form);
+    return form.isNull() || indexOfForm(form) < 0;
 }
 
 void TfrmZZMain::screenClosed(QWidget *form)
@@ -333,10 +335,13 @@ QWidget *TfrmZZMain::CreateProgram(const QString &)
 
 void TfrmZZMain::closeEvent(QCloseEvent *event)
 {
-    // Close every tab as F12 does; a screen that refuses keeps the program open.
-    const int tabs = m_pgcTabs->count();
-    for (int i = 0; i < tabs; ++i)
-        closeActiveProgram();
+    // Close every tab as F12 does, so each screen with unsaved work asks once. The
+    // first screen that refuses keeps the program open and the rest untouched: the
+    // user said No to go back to work, not to be asked about every other screen.
+    m_closingAll = true;
+    for (int left = m_pgcTabs->count(); left > 0 && closeActiveProgram(); --left) {
+    }
+    m_closingAll = false;
     event->setAccepted(m_pgcTabs->count() == 0);
     LauncherLink::notifyClosed();
 }

@@ -37,8 +37,11 @@ public:
     // Docks a freshly created screen into the newest tab and focuses its first input.
     QWidget *DockProgram(QWidget *form);
 
-    // The hidden F12 entry: asks the active tab's screen to close.
-    void closeActiveProgram();
+    // The hidden F12 entry: asks the active tab's screen to close (its own close
+    // handler decides); true when the tab went.
+    bool closeActiveProgram();
+    // True while the main window is closing its tabs on its own close request.
+    bool isClosingAll() const { return m_closingAll; }
     // A docked screen agreed to close: its tab (and the screen with it) goes.
     void screenClosed(QWidget *form);
 
@@ -75,4 +78,5 @@ private:
     QShortcut *m_closeKey = nullptr;
     int m_programLimit = 10;
     bool m_connectionOpen = false;
+    bool m_closingAll = false;
 };

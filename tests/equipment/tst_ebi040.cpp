@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -310,6 +311,63 @@ private slots:
         // A saved row keeps its piece, and so its kind.
         QVERIFY(!kind->isEnabled());
         m_pair.read(0);
+    }
+
+    // Every way of closing runs the desk's own close: a rental not saved yet
+    // (still being typed, or posted by moving on to a further row) is never
+    // dropped without the question, No keeps the desk and its held piece, Yes
+    // gives the piece back.
+    void closingAsksAboutUnsavedRows_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("F12 while typing, No") << "F12" << false << false;
+        QTest::newRow("F12 on a posted new row, No") << "F12" << true << false;
+        QTest::newRow("close button, No") << "button" << true << false;
+        QTest::newRow("main window, No") << "main" << true << false;
+        QTest::newRow("F12, Yes") << "F12" << true << true;
+        QTest::newRow("main window, Yes") << "main" << false << true;
+    }
+    void closingAsksAboutUnsavedRows()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, posted);
+        QFETCH(bool, answer);
+        PresenterGuard presenter;
+        Desk d = open(QStringLiteral("sqlite"));
+        QPointer<TfrmEBI040> s = d.screen;
+        QVERIFY(s);
+        QVERIFY(s->bbtSearchClick());
+        fillRow(s);
+        s->SelectState(QStringLiteral("D"));
+        QVERIFY(s->bbtEquipSelectClick());
+        if (posted) {
+            QVERIFY(s->bbtAddClick());
+            QCOMPARE(s->rgrGrid()->rowCount(), 2);
+            QVERIFY(!s->isModified());
+            QVERIFY(s->changeLog().isEmpty());
+        }
+        presenter->clear();
+        presenter->answers = {answer};
+        if (way == QLatin1String("F12"))
+            press(child<QLineEdit>(s, "edtRentName"), Qt::Key_F12);
+        else if (way == QLatin1String("button"))
+            QTest::mouseClick(child<QPushButton>(s, "bbtClose"), Qt::LeftButton);
+        else
+            QCOMPARE(d.main->close(), answer);
+        QCOMPARE(presenter->questions, QStringList{QStringLiteral("변경된 자료가 있습니다.\r정말 종료하시겠습니까?")});
+        const QString held = scalar(d.db->session(), QStringLiteral("SELECT COUNT(*) FROM EB020TM"));
+        if (answer) {
+            QCOMPARE(d.main->programCount(), 0);
+            QTRY_VERIFY(s.isNull());
+            QCOMPARE(held, QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(d.main->programCount(), 1);
+        QVERIFY(d.main->isVisible());
+        QCOMPARE(held, QStringLiteral("1"));
+        QCOMPARE(s->rgrGrid()->cell(0, s->rgrGrid()->columnOfField(QStringLiteral("RENT_NAME"))), QStringLiteral("홍길동"));
     }
 
     void rowChecks_data()

@@ -114,20 +114,24 @@ private slots:
             m_socat.kill();
     }
 
-    // Leaving the intake date proposes the release date of the storage kind.
+    // Leaving the intake date proposes the release date of the storage kind, each
+    // time it is left with a date, whether typed since entering or already there.
     void releaseDateFromStorageKind_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("intake");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("release");
-        QTest::newRow("3 days over the leap day") << 0 << "20040227" << "20040301";
-        QTest::newRow("3 days in a common year") << 0 << "20030227" << "20030302";
-        QTest::newRow("a kind without days leaves it empty") << 1 << "20040227" << "";
+        QTest::newRow("3 days over the leap day") << 0 << "20040227" << true << "20040301";
+        QTest::newRow("3 days in a common year") << 0 << "20030227" << true << "20030302";
+        QTest::newRow("a kind without days leaves it empty") << 1 << "20040227" << true << "";
+        QTest::newRow("passed through without typing") << 0 << "20040227" << false << "20040301";
     }
     void releaseDateFromStorageKind()
     {
         QFETCH(int, kind);
         QFETCH(QString, intake);
+        QFETCH(bool, typed);
         QFETCH(QString, release);
         TestDatabase db(QStringLiteral("sqlite"));
         db.exec(QString::fromUtf8(kCodes));
@@ -138,7 +142,13 @@ private slots:
         form->findChild<CodeCombo *>(QStringLiteral("cboKeep"))->setCurrentIndex(kind);
         auto *out = form->findChild<MaskEdit *>(QStringLiteral("wmeKeepOutDate"));
         out->setValue(QStringLiteral("20991231"));
-        type(form.get(), QStringLiteral("wmeKeepInDate"), intake);
+        if (typed) {
+            type(form.get(), QStringLiteral("wmeKeepInDate"), intake);
+        } else {
+            auto *in = form->findChild<MaskEdit *>(QStringLiteral("wmeKeepInDate"));
+            in->setValue(intake);
+            in->setFocus();
+        }
         leave(form.get());
         QCOMPARE(out->value(), release);
         QCOMPARE(form->rgrGrid()->cell(0, 3), release);
@@ -273,6 +283,27 @@ private slots:
         QCOMPARE(SqlQuery::select(db.session(), QStringLiteral("SELECT KEEP_STAT || CHULGO_DATE FROM EB050MS WHERE KEEP_NO = 3"))
                      .scalarText(),
                  QStringLiteral("R20040223"));
+    }
+
+    // A released item's release date is the day it went out: passing through the
+    // intake date proposes nothing over it.
+    void releasedItemKeepsItsReleaseDate()
+    {
+        TestDatabase db(QStringLiteral("sqlite"));
+        db.exec(QString::fromUtf8(kCodes));
+        db.exec(QStringLiteral("INSERT INTO EB050MS (SEASON_GUBUN, AREA_GUBUN, KEEP_NO, KEEP_STAT, IPGO_DATE, CHULGO_DATE, KEEP_GUBUN, "
+                               "EQUIP_GUBUN, EQUIP_NAME_GUBUN, NATIVE_NO, KEEP_NAME, TEL_NO, KEEP_BOX_NO) VALUES "
+                               "('04', 'M', 3, 'R', '20040220', '20040228', '03', 'NS', '01', 'OLD-1', '이전객', '02-1', 'A-01');"));
+        db.attachToDataModule();
+        PresenterGuard presenter;
+        auto form = openDesk();
+        QVERIFY(form);
+        drain();
+        QCOMPARE(form->keepState(), QStringLiteral("R"));
+        form->findChild<QWidget *>(QStringLiteral("wmeKeepInDate"))->setFocus();
+        leave(form.get());
+        QCOMPARE(form->findChild<MaskEdit *>(QStringLiteral("wmeKeepOutDate"))->value(), QStringLiteral("20040228"));
+        QVERIFY(!form->hasUnsavedChanges());
     }
 
     // A new row left untouched goes away when the clerk moves to another row,

@@ -26,9 +26,14 @@ public:
         setObjectName(QStringLiteral("frm") + programId);
     }
     bool refuse = false;
+    int closeRequests = 0;
 
 protected:
-    bool canClose() override { return !refuse; }
+    bool canClose() override
+    {
+        ++closeRequests;
+        return !refuse;
+    }
 };
 
 // Program IDs starting with "T" have a screen; any other creates nothing.
@@ -299,8 +304,9 @@ private slots:
         QVERIFY(w.tabs()->isHidden());
     }
 
-    // Closing the main window closes every tab first; one refusing screen keeps it
-    // open. The launcher hears of the close request either way.
+    // Closing the main window closes every tab first, each screen asked once; one
+    // refusing screen keeps it open (and the screens not reached yet). The launcher
+    // hears of the close request either way.
     void closeRequest_data()
     {
         QTest::addColumn<int>("refusing"); // index of a refusing screen, -1 none
@@ -326,6 +332,14 @@ private slots:
         QCOMPARE(w.close(), closes);
         QCOMPARE(w.isVisible(), !closes);
         QCOMPARE(w.programCount() == 0, closes);
+        for (int i = 0; i < w.programCount(); ++i)
+            QVERIFY2(w.screen(i)->closeRequests <= 1, qPrintable(w.programIdAt(i)));
+        if (refusing >= 0) {
+            // The active (last) tab goes first, then the refusing one says no.
+            QCOMPARE(w.programCount(), 2);
+            QCOMPARE(w.screen(1)->closeRequests, 1);
+            QCOMPARE(w.screen(0)->closeRequests, 0);
+        }
 
         QVERIFY(launcher.waitForNewConnection(2000));
         QLocalSocket *notice = launcher.nextPendingConnection();

@@ -3,7 +3,9 @@
 #include "ZZC000.h"
 #include "ZZC010.h"
 #include "ZZD000.h"
+#include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -229,6 +231,36 @@ private slots:
         // The rounded card: corners cut away, the middle kept.
         QVERIFY(splash.shape().contains(QPoint(268, 142)));
         QVERIFY(!splash.shape().contains(QPoint(0, 0)));
+    }
+
+    // The splash's texts read on its picture: whole, inside the card's shape, and
+    // with a contrast of at least 4.5 against every pixel behind them.
+    void splashTextsAreLegible_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("version") << "lblVersion" << "^\\d+\\.\\d+\\.\\d+\\.\\d+$";
+        QTest::newRow("resort") << "lblResort" << "^TALVO RESORT$";
+        QTest::newRow("title") << "lblProjectName" << "^스포츠 관리$";
+    }
+    void splashTextsAreLegible()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, pattern);
+        const QString rcc = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/MainImg.rcc");
+        if (!QFile::exists(rcc))
+            QSKIP("MainImg.rcc is built by the mainimg target");
+        TfrmZZC010 splash(rcc);
+        auto *text = splash.findChild<QLabel *>(label);
+        QVERIFY(text);
+        QVERIFY2(QRegularExpression(pattern).match(text->text()).hasMatch(), qPrintable(text->text()));
+        text->ensurePolished();
+        QVERIFY(text->width() >= text->sizeHint().width());
+        QVERIFY(splash.rect().contains(text->geometry()));
+        QVERIFY(QRegion(text->geometry()).subtracted(splash.shape()).isEmpty());
+        const QImage picture = splash.findChild<QLabel *>(QStringLiteral("imgImage"))->pixmap().toImage();
+        const double contrast = LeastContrast(picture, text->geometry(), text->palette().color(QPalette::WindowText));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 
     void splashWithoutResourceIsInvisible()

@@ -4,6 +4,10 @@
 #include "SqlScript.h"
 #include "ZZD000.h"
 #include <QAtomicInt>
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <cmath>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -198,4 +202,31 @@ QJsonArray readXlsValues(const QString &path, QString *error)
         rows.append(values);
     }
     return rows;
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+double LeastContrast(const QImage &image, const QRect &area, const QColor &text)
+{
+    double least = 21.0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            least = qMin(least, ContrastRatio(QColor(image.pixel(x, y)), text));
+    return least;
 }

@@ -103,3 +103,12 @@ QString sourcePath(const QString &relative);
 QJsonArray readXlsSheet(const QString &path, QString *error);
 // The same sheet with the values only.
 QJsonArray readXlsValues(const QString &path, QString *error);
+
+class QColor;
+class QImage;
+class QRect;
+// Contrast ratio of two colours as the accessibility guidelines define it, from
+// 1 (the same) to 21 (black on white); text wants at least 4.5.
+double ContrastRatio(const QColor &a, const QColor &b);
+// The least contrast between `text` and any pixel of `area` in the image.
+double LeastContrast(const QImage &image, const QRect &area, const QColor &text);
