@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
@@ -19,12 +20,23 @@ public:
     QList<bool> answers;           // consumed by ask(); empty means yes
     QStringList questions;
     QString nextSaveName;
+    QStringList suggestedNames;    // what each save dialog proposed
     QStringList opened;
+    bool canOpen = true;           // whether a program for the document exists
 
     void message(Icon icon, const QString &text) override { messages.append({icon, text}); }
     bool ask(const QString &text) override;
-    QString saveFileName(const QString &, const QString &, const QString &) override { return nextSaveName; }
-    bool openDocument(const QString &path) override { opened << path; return true; }
+    QString saveFileName(const QString &, const QString &suggested, const QString &) override
+    {
+        suggestedNames << suggested;
+        return nextSaveName;
+    }
+    bool openDocument(const QString &path) override
+    {
+        if (canOpen)
+            opened << path;
+        return canOpen;
+    }
 
     QStringList texts() const;
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
@@ -83,3 +95,5 @@ QString sourcePath(const QString &relative);
 QJsonArray readXlsSheet(const QString &path, QString *error);
 // The same sheet with the values only.
 QJsonArray readXlsValues(const QString &path, QString *error);
+// Column widths of that sheet in characters, by column (0 where the file gives none).
+QVector<double> readXlsColumnWidths(const QString &path, QString *error);
