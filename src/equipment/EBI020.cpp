@@ -1,4 +1,5 @@
 #include "EBI020.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
@@ -49,7 +50,7 @@ TfrmEBI020::TfrmEBI020(QWidget *parent) : TfrmEBI000(parent)
     m_wmeBuyDate->setEditMask(QStringLiteral("9999-99-99"));
     m_edtRemark = new QLineEdit(m_panBody);
     m_edtRemark->setObjectName(QStringLiteral("edtRemark"));
-    m_edtRemark->setMaxLength(60);
+    LimitBytes(m_edtRemark, 60);
     auto *svrlYn = new QLabel(m_panBody);
     svrlYn->setObjectName(QStringLiteral("wlbSvrlRentYn"));
     auto *svrlFrom = new QLabel(m_panBody);

@@ -200,3 +200,9 @@ QJsonArray readXlsValues(const QString &path, QString *error)
     }
     return rows;
 }
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}

@@ -12,6 +12,8 @@
 
 // A presenter that records every message and answers questions from a script
 // (default: yes). File dialogs return the scripted name; documents are not opened.
+class QWidget;
+
 class ScriptedPresenter : public Presenter
 {
 public:
@@ -97,3 +99,7 @@ QJsonArray readXlsSheet(const QString &path, QString *error);
 QJsonArray readXlsValues(const QString &path, QString *error);
 // Column widths of that sheet in characters, by column (0 where the file gives none).
 QVector<double> readXlsColumnWidths(const QString &path, QString *error);
+
+// Types text into a widget one key event per character, the non-Latin ones too
+// (QTest::keyClicks knows only Latin keys).
+void typeText(QWidget *widget, const QString &text);
