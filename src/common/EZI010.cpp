@@ -1,4 +1,4 @@
-#include "EBI000.h"
+#include "EZI010.h"
 #include "DataGrid.h"
 #include "FormHelpers.h"
 #include "ZZC000.h"
@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-TfrmEBI000::TfrmEBI000(QWidget *parent) : TfrmEZI000(parent)
+TfrmEZI010::TfrmEZI010(QWidget *parent) : TfrmEZI000(parent)
 {
     // The row checks come before the base posts the row.
     disconnect(m_rgrGrid, &DataGrid::rowExit, this, nullptr);
-    connect(m_rgrGrid, &DataGrid::rowExit, this, &TfrmEBI000::onRowExit);
+    connect(m_rgrGrid, &DataGrid::rowExit, this, &TfrmEZI010::onRowExit);
 }
 
-DataGridColumn TfrmEBI000::column(const QString &field, const QString &title, int dataWidth, int width)
+DataGridColumn TfrmEZI010::column(const QString &field, const QString &title, int dataWidth, int width)
 {
     DataGridColumn c;
     c.fieldName = field;
@@ -25,7 +25,7 @@ DataGridColumn TfrmEBI000::column(const QString &field, const QString &title, in
     return c;
 }
 
-bool TfrmEBI000::fail(const QString &message, QWidget *focus)
+bool TfrmEZI010::fail(const QString &message, QWidget *focus)
 {
     ShowInfo(message);
     if (focus && focus->isEnabled())
@@ -33,17 +33,17 @@ bool TfrmEBI000::fail(const QString &message, QWidget *focus)
     return false;
 }
 
-bool TfrmEBI000::missing(const QString &caption, QWidget *focus)
+bool TfrmEZI010::missing(const QString &caption, QWidget *focus)
 {
     return fail(caption + QStringLiteral("을(를) 먼저 입력하십시오."), focus);
 }
 
-bool TfrmEBI000::wrong(const QString &caption, QWidget *focus)
+bool TfrmEZI010::wrong(const QString &caption, QWidget *focus)
 {
     return fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."), focus);
 }
 
-bool TfrmEBI000::isBlankRow(int row) const
+bool TfrmEZI010::isBlankRow(int row) const
 {
     const int temp = m_rgrGrid->columnCount() - 1;
     if (row < 0 || row >= m_rgrGrid->rowCount() || temp < 0 || m_rgrGrid->cell(row, temp) == QLatin1String("Y"))
@@ -61,7 +61,7 @@ bool TfrmEBI000::isBlankRow(int row) const
     return true;
 }
 
-void TfrmEBI000::onRowExit(int row, bool &allow)
+void TfrmEZI010::onRowExit(int row, bool &allow)
 {
     QWidget *focus = QApplication::focusWidget();
     const bool byButton = focus == m_bbtCancel || focus == m_bbtDelete || focus == m_bbtSave;
@@ -85,7 +85,7 @@ void TfrmEBI000::onRowExit(int row, bool &allow)
         allow = false;
 }
 
-bool TfrmEBI000::bbtAddClick()
+bool TfrmEZI010::bbtAddClick()
 {
     if (!ButtonUsable(m_bbtAdd, this))
         return false;
@@ -96,7 +96,7 @@ bool TfrmEBI000::bbtAddClick()
     return TfrmEZI000::bbtAddClick();
 }
 
-bool TfrmEBI000::bbtSaveClick()
+bool TfrmEZI010::bbtSaveClick()
 {
     if (!ButtonUsable(m_bbtSave, this))
         return false;

@@ -2,16 +2,16 @@
 #include "EZI000.h"
 #include "DataGridModel.h"
 
-// Base of the equipment entry screens that check a row before it is left,
-// before New and before Save (EBI020, EBI030, EBI040). Leaving a blank new row
+// Record-entry base for screens that check a row before it is left, before New
+// and before Save (the rental desk, the equipment masters...). Leaving a blank new row
 // removes it without a word; leaving any other row runs CheckRow, whose failure
 // keeps the user on the row. Leaving by Cancel, Delete or Save skips the checks
 // (Save runs them itself).
-class TfrmEBI000 : public TfrmEZI000
+class TfrmEZI010 : public TfrmEZI000
 {
     Q_OBJECT
 public:
-    explicit TfrmEBI000(QWidget *parent = nullptr);
+    explicit TfrmEZI010(QWidget *parent = nullptr);
 
     // The screen's checks of the current row: the first failure is shown in an
     // information box, gets the focus, and the answer is false.
