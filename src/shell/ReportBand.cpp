@@ -42,6 +42,16 @@ QStringList wrapLine(const QFontMetricsF &fm, const QString &line, qreal width)
     return out;
 }
 
+// Report fonts are sized in design pixels. A font sized in points would be taken
+// at the printer's resolution and then scaled again with the page, printing many
+// times too large and wrapping where it should not: it is carried over to pixels.
+QFont designFont(QFont font)
+{
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    return font;
+}
+
 // Draws text a word at a time: PDF readers then take the gaps for blanks, where
 // some Korean fonts would hand them a control character for the blank glyph.
 // Lines break at "\n" and where they would leave the rectangle; lines below its
@@ -165,7 +175,7 @@ void ReportBand::paint(QPainter &painter, qreal top, qreal left, const ReportCon
         switch (e.kind) {
         case ReportElement::Kind::Label:
         case ReportElement::Kind::Field:
-            painter.setFont(e.font);
+            painter.setFont(designFont(e.font));
             painter.setPen(e.color);
             drawWords(painter, r, e.alignment, e.textFor(context));
             break;
