@@ -1,4 +1,5 @@
 #include "EZI000.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
@@ -51,15 +52,6 @@ bool isBindable(const QWidget *w)
 bool isKeyInput(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || isMemo(w) || qobject_cast<const QComboBox *>(w);
-}
-
-QString memoText(const QWidget *w)
-{
-    if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
-        return p->toPlainText();
-    if (auto *t = qobject_cast<const QTextEdit *>(w))
-        return t->toPlainText();
-    return {};
 }
 
 void setMemoText(QWidget *w, const QString &text)
@@ -198,6 +190,7 @@ QString TfrmEZI000::HintOf(const QWidget *control)
 void TfrmEZI000::BindControl(QWidget *control, const QString &title)
 {
     SetHint(control, title);
+    limitToColumn(control, title);
     if (auto *num = qobject_cast<NumEdit *>(control))
         connect(num, &NumEdit::valueChanged, this, [this, control] { edtValueChange(control); });
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -211,6 +204,27 @@ void TfrmEZI000::BindControl(QWidget *control, const QString &title)
     if (isKeyInput(control)) {
         control->installEventFilter(this);
         watchInput(control);
+    }
+}
+
+void TfrmEZI000::limitToColumn(QWidget *control, const QString &title)
+{
+    // A limit the screen gave the input itself wins; otherwise the bound column's
+    // data width, in bytes as the database holds it.
+    if (ByteLimitOf(control) >= 0)
+        return;
+    const int column = m_rgrGrid->columnOfTitle(title);
+    const int width = column >= 0 ? m_rgrGrid->column(column).dataWidth : 0;
+    if (auto *p = qobject_cast<QPlainTextEdit *>(control)) {
+        LimitMemoBytes(p, width);
+    } else if (auto *t = qobject_cast<QTextEdit *>(control)) {
+        LimitMemoBytes(t, width);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        // Numbers, dates and masked codes check their own input.
+        if (edit->validator() || !edit->inputMask().isEmpty())
+            return;
+        const int chars = edit->maxLength() < 32767 ? edit->maxLength() : 0; // 32767: no setMaxLength
+        LimitBytes(edit, chars > 0 ? chars : width);
     }
 }
 
@@ -433,7 +447,7 @@ void TfrmEZI000::StoreControl(QWidget *control)
         } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
             m_rgrGrid->setCell(row, c, edit->text());
         } else if (isMemo(control)) {
-            m_rgrGrid->setCell(row, c, memoText(control));
+            m_rgrGrid->setCell(row, c, MemoText(control));
         } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
             if (m_rgrGrid->column(c).isPickList())
                 m_rgrGrid->setPickIndex(row, c, combo->currentIndex());

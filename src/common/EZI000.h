@@ -35,6 +35,8 @@ public:
     static QString HintOf(const QWidget *control);
     // Sets the hint and connects the control's change, key and colour handlers.
     // Bindable: line edits (MaskEdit, NumEdit included), memos, combos, labels.
+    // A text edit or memo without a limit of its own takes the column's data width
+    // as its CP949 byte limit (bind after SetGridColumns).
     void BindControl(QWidget *control, const QString &title);
 
     // The grid's columns, one per query field in field order; TEMP is appended.
@@ -144,6 +146,7 @@ protected:
     ChangeLog m_log;
 
 private:
+    void limitToColumn(QWidget *control, const QString &title);
     QList<QWidget *> boundControls() const;
     QList<QWidget *> controlsFor(const QString &title) const;
     int tempColumn() const;

@@ -1,4 +1,5 @@
 #include "EBI020.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
@@ -50,7 +51,7 @@ TfrmEBI020::TfrmEBI020(QWidget *parent) : TfrmEZI010(parent)
     m_wmeBuyDate->setCaption(QStringLiteral("*구입일자"));
     m_edtRemark = new QLineEdit(m_panBody);
     m_edtRemark->setObjectName(QStringLiteral("edtRemark"));
-    m_edtRemark->setMaxLength(60);
+    LimitBytes(m_edtRemark, 60);
     auto *svrlYn = new QLabel(m_panBody);
     svrlYn->setObjectName(QStringLiteral("wlbSvrlRentYn"));
     auto *svrlFrom = new QLabel(m_panBody);

@@ -1,4 +1,5 @@
 #include "EBI040.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
@@ -126,7 +127,7 @@ void TfrmEBI040::buildSearchPanel()
     m_cboArea->setObjectName(QStringLiteral("cboArea"));
     m_edtRentNo = new QLineEdit;
     m_edtRentNo->setObjectName(QStringLiteral("edtRentNo"));
-    m_edtRentNo->setMaxLength(10);
+    LimitBytes(m_edtRentNo, 10);
     m_edtRentNo->setFixedWidth(90);
     m_sbtRentNo = lookupButton(QStringLiteral("sbtRentNo"), nullptr);
     for (QWidget *w : std::initializer_list<QWidget *>{caption(QStringLiteral("lblDate"), QStringLiteral("*대여일자"), nullptr), dtpDate,
@@ -147,12 +148,12 @@ void TfrmEBI040::buildHeader()
     row->setContentsMargins(6, 4, 6, 4);
     m_edtDealName = new QLineEdit(m_panHead);
     m_edtDealName->setObjectName(QStringLiteral("edtDealName"));
-    m_edtDealName->setMaxLength(30);
+    LimitBytes(m_edtDealName, 30);
     m_cboKeepKind = new CodeCombo(m_panHead);
     m_cboKeepKind->setObjectName(QStringLiteral("cboKeepKind"));
     m_edtKeepBoxNo = new QLineEdit(m_panHead);
     m_edtKeepBoxNo->setObjectName(QStringLiteral("edtKeepBoxNo"));
-    m_edtKeepBoxNo->setMaxLength(5);
+    LimitBytes(m_edtKeepBoxNo, 5);
     row->addWidget(caption(QStringLiteral("lblDealName"), QStringLiteral("*취급자"), m_panHead));
     row->addWidget(m_edtDealName);
     row->addWidget(caption(QStringLiteral("lblKeepKind"), QStringLiteral("*보관내용구분"), m_panHead));
@@ -246,11 +247,11 @@ void TfrmEBI040::buildBody()
 
     m_edtRentName = new QLineEdit(body);
     m_edtRentName->setObjectName(QStringLiteral("edtRentName"));
-    m_edtRentName->setMaxLength(30);
+    LimitBytes(m_edtRentName, 30);
     addLine(QStringLiteral("lblRentName"), QStringLiteral("*대여자명"), m_edtRentName);
     m_edtRentTel = new QLineEdit(body);
     m_edtRentTel->setObjectName(QStringLiteral("edtRentTel"));
-    m_edtRentTel->setMaxLength(20);
+    LimitBytes(m_edtRentTel, 20);
     addLine(QStringLiteral("lblRentTel"), QStringLiteral("연락처"), m_edtRentTel);
     const auto number = [&](const char *name) {
         auto *n = new NumEdit(body);
@@ -278,7 +279,7 @@ void TfrmEBI040::buildBody()
     addLine(QStringLiteral("lblRentAddr"), QStringLiteral("주소"), m_edtRentAddr1);
     m_wlbRentAddr2 = new QLineEdit(body);
     m_wlbRentAddr2->setObjectName(QStringLiteral("wlbRentAddr2"));
-    m_wlbRentAddr2->setMaxLength(60);
+    LimitBytes(m_wlbRentAddr2, 60);
     addLine(QStringLiteral("lblRentAddr2"), QString(), m_wlbRentAddr2);
     m_wmeRentSvrlDateFrom = new MaskEdit(body);
     m_wmeRentSvrlDateFrom->setObjectName(QStringLiteral("wmeRentSvrlDateFrom"));
@@ -291,7 +292,7 @@ void TfrmEBI040::buildBody()
     addLine(QStringLiteral("lblRentSvrlDate"), QStringLiteral("연일대여기간"), m_wmeRentSvrlDateFrom, m_wmeRentSvrlDateTo);
     m_edtRentRemark = new QLineEdit(body);
     m_edtRentRemark->setObjectName(QStringLiteral("edtRentRemark"));
-    m_edtRentRemark->setMaxLength(60);
+    LimitBytes(m_edtRentRemark, 60);
     addLine(QStringLiteral("lblRentRemark"), QStringLiteral("비고"), m_edtRentRemark);
     grid->setRowStretch(line, 1);
 

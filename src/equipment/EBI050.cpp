@@ -1,4 +1,5 @@
 #include "EBI050.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
@@ -159,7 +160,7 @@ void TfrmEBI050::buildSearchPanel()
     seasonLabel->setObjectName(QStringLiteral("lblSeason"));
     m_edtSeason = new QLineEdit;
     m_edtSeason->setObjectName(QStringLiteral("edtSeason"));
-    m_edtSeason->setMaxLength(2);
+    LimitBytes(m_edtSeason, 2);
     m_edtSeason->setFixedWidth(36);
     m_sbtSeason = lookupButton(QStringLiteral("sbtSeason"), nullptr);
     m_wlbSeasonName = new QLabel;
@@ -226,7 +227,7 @@ void TfrmEBI050::buildBody()
     auto edit = [&](const QString &name, int maxBytes, const QString &title) {
         auto *e = new QLineEdit(m_panBody);
         e->setObjectName(name);
-        e->setMaxLength(maxBytes);
+        LimitBytes(e, maxBytes);
         BindControl(e, title);
         return e;
     };
@@ -340,11 +341,11 @@ void TfrmEBI050::buildBody()
     auto *lossLayout = new QGridLayout(loss);
     m_edtKeepLossQuestion = new QLineEdit(loss);
     m_edtKeepLossQuestion->setObjectName(QStringLiteral("edtKeepLossQuestion"));
-    m_edtKeepLossQuestion->setMaxLength(80);
+    LimitBytes(m_edtKeepLossQuestion, 80);
     BindControl(m_edtKeepLossQuestion, QStringLiteral("질문"));
     m_edtKeepLossAnswer = new QLineEdit(loss);
     m_edtKeepLossAnswer->setObjectName(QStringLiteral("edtKeepLossAnswer"));
-    m_edtKeepLossAnswer->setMaxLength(80);
+    LimitBytes(m_edtKeepLossAnswer, 80);
     BindControl(m_edtKeepLossAnswer, QStringLiteral("답변"));
     lossLayout->addWidget(new QLabel(QStringLiteral("질문"), loss), 0, 0);
     lossLayout->addWidget(m_edtKeepLossQuestion, 0, 1);

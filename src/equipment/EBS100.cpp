@@ -1,4 +1,5 @@
 #include "EBS100.h"
+#include "ByteLimit.h"
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "EBP100.h"
@@ -17,7 +18,7 @@ TfrmEBS100::TfrmEBS100(QWidget *parent) : TfrmEBS000(parent)
     addArea(0, QStringLiteral("지역구분"));
     m_edtKeepName = new QLineEdit;
     m_edtKeepName->setObjectName(QStringLiteral("edtKeepName"));
-    m_edtKeepName->setMaxLength(30);
+    LimitBytes(m_edtKeepName, 30);
     addLabeled(0, QStringLiteral("lblKeepName"), QStringLiteral("보관자명"), {m_edtKeepName});
     m_cboKeepStat = addCodeFilter(1, QStringLiteral("cboKeepStat"), QStringLiteral("보관상태"), QStringLiteral("E0015"));
     m_cboKeepGubun = addCodeFilter(1, QStringLiteral("cboKeepGubun"), QStringLiteral("보관구분"), QStringLiteral("E0016"));

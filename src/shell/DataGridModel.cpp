@@ -1,6 +1,7 @@
 #include "DataGridModel.h"
 #include <QDate>
 #include "Cp949.h"
+#include "ByteLimit.h"
 #include "RowSet.h"
 #include <QRegularExpression>
 #include <algorithm>
@@ -338,10 +339,8 @@ void DataGridModel::clearFooter()
 QString DataGridModel::refusal(int column, const QString &text) const
 {
     const DataGridColumn &c = m_columns.at(column);
-    if (!Cp949::canEncode(text))
-        return QStringLiteral("한글 완성형(CP949)으로 나타낼 수 없는 문자는 입력할 수 없습니다.");
-    if (c.dataWidth > 0 && Cp949::byteLength(text) > c.dataWidth)
-        return QStringLiteral("%1 바이트(한글 %2자)까지 입력할 수 있습니다.").arg(c.dataWidth).arg(c.dataWidth / 2);
+    if (QString why = ByteLimitRefusal(text, c.dataWidth); !why.isEmpty())
+        return why;
     if (c.isPickList()) {
         if (!text.isEmpty() && !c.storedValues().contains(text))
             return QStringLiteral("목록에 있는 값만 고를 수 있습니다.");

@@ -3,16 +3,70 @@
 #include "ReportDataSource.h"
 #include <QFontMetricsF>
 #include <QPainter>
+#include <utility>
 
 namespace {
+// Breaks one line into pieces no wider than `width`: at blanks where it can, inside
+// a word only when the word alone is wider than the column.
+QStringList wrapLine(const QFontMetricsF &fm, const QString &line, qreal width)
+{
+    if (width <= 0 || fm.horizontalAdvance(line) <= width)
+        return {line};
+    QStringList out;
+    QString current;
+    int start = 0;
+    while (start < line.size()) {
+        // One piece: the blanks before a word and the word.
+        int end = start;
+        while (end < line.size() && line.at(end).isSpace())
+            ++end;
+        while (end < line.size() && !line.at(end).isSpace())
+            ++end;
+        QString piece = line.mid(start, end - start);
+        start = end;
+        if (fm.horizontalAdvance(current + piece) <= width) {
+            current += piece;
+            continue;
+        }
+        if (!current.isEmpty())
+            out << std::exchange(current, QString());
+        piece = piece.trimmed(); // a continued line does not start with blanks
+        for (const QChar ch : std::as_const(piece)) {
+            if (!current.isEmpty() && !ch.isLowSurrogate() && fm.horizontalAdvance(current + ch) > width)
+                out << std::exchange(current, QString());
+            current += ch;
+        }
+    }
+    if (!current.isEmpty() || out.isEmpty())
+        out << current;
+    return out;
+}
+
+// Report fonts are sized in design pixels. A font sized in points would be taken
+// at the printer's resolution and then scaled again with the page, printing many
+// times too large and wrapping where it should not: it is carried over to pixels.
+QFont designFont(QFont font)
+{
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    return font;
+}
+
 // Draws text a word at a time: PDF readers then take the gaps for blanks, where
 // some Korean fonts would hand them a control character for the blank glyph.
-// Lines break at "\n" only; each line is aligned inside the rectangle.
+// Lines break at "\n" and where they would leave the rectangle; lines below its
+// bottom are dropped (the first line always prints), so a long value never runs
+// over the neighbouring column. Each line is aligned inside the rectangle.
 void drawWords(QPainter &p, const QRectF &r, Qt::Alignment alignment, const QString &text)
 {
     const QFontMetricsF fm(p.font());
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines += wrapLine(fm, line, r.width());
     const qreal lineHeight = fm.height();
+    const int fitting = qMax(1, int((r.height() + 0.5) / lineHeight));
+    if (lines.size() > fitting)
+        lines = lines.mid(0, fitting);
     const qreal total = lineHeight * lines.size();
     qreal y = r.top();
     if (alignment & Qt::AlignBottom)
@@ -121,7 +175,7 @@ void ReportBand::paint(QPainter &painter, qreal top, qreal left, const ReportCon
         switch (e.kind) {
         case ReportElement::Kind::Label:
         case ReportElement::Kind::Field:
-            painter.setFont(e.font);
+            painter.setFont(designFont(e.font));
             painter.setPen(e.color);
             drawWords(painter, r, e.alignment, e.textFor(context));
             break;

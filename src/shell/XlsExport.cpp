@@ -4,8 +4,10 @@
 #include "Presenter.h"
 #include "TitleGroups.h"
 #include "ZZC000.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
 
@@ -13,6 +15,7 @@ namespace {
 enum : quint16 {
     BeginOfFile = 0x0809,
     CodePage = 0x0042,
+    ColumnInfo = 0x007D,
     NumberCell = 0x0203,
     TextCell = 0x0204,
     EndOfFile = 0x000A,
@@ -55,6 +58,27 @@ bool asNumber(const DataGridModel &model, int column, const QString &text)
         return false;
     return text.size() - (text.startsWith(QLatin1Char('-')) ? 1 : 0) <= 15;
 }
+
+// Character cells a text takes in a spreadsheet: a Korean or other wide
+// character two, like its CP949 bytes.
+int textCells(const QString &text)
+{
+    int cells = 0;
+    for (const QChar ch : text)
+        cells += ch.unicode() < 0x80 ? 1 : ch.isLowSurrogate() ? 0 : 2;
+    return cells;
+}
+
+// Pixels of one character of the spreadsheet's default font.
+constexpr double PixelsPerCharacter = 7.0;
+
+// Where the save dialog starts: the user's documents folder, or home when the
+// system has none.
+QString exportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 } // namespace
 
 void XlsWriter::record(quint16 type, const QByteArray &data)
@@ -79,6 +103,18 @@ void XlsWriter::beginSheet()
     QByteArray cp;
     put16(cp, 949);
     record(CodePage, cp);
+}
+
+void XlsWriter::columnWidth(int column, double characters)
+{
+    QByteArray b;
+    put16(b, column); // first column
+    put16(b, column); // last column
+    put16(b, int(qBound(0.0, characters, 255.0) * 256)); // in 1/256 of a character
+    put16(b, 0);      // format index
+    put16(b, 0);      // options
+    put16(b, 0);
+    record(ColumnInfo, b);
 }
 
 void XlsWriter::text(int row, int column, const QString &text)
@@ -109,7 +145,8 @@ QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QS
                           const std::function<void(const QString &)> &status)
 {
     const QString failed = QStringLiteral("Excel 파일로 저장할 수 없습니다.");
-    QString name = Presenter::current().saveFileName(QString(), suggestedName, QStringLiteral("Excel 파일(*.xls)"));
+    QString name = Presenter::current().saveFileName(QString(), QDir(exportFolder()).filePath(suggestedName),
+                                                       QStringLiteral("Excel 파일(*.xls)"));
     if (name.isEmpty()) {
         status(QStringLiteral("저장할 파일 이름을 지정하지 않았습니다."));
         return {};
@@ -149,6 +186,13 @@ QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QS
     }
     XlsWriter out(file);
     out.beginSheet();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int c = columns.at(i);
+        int longest = textCells(model.column(c).title);
+        for (int r = 0; r < rows; ++r)
+            longest = qMax(longest, textCells(model.text(r, c)));
+        out.columnWidth(i, qMax(grid.columnWidth(c) / PixelsPerCharacter, longest + 1.0));
+    }
     out.text(0, 0, caption);
     for (int i = 0; i < columns.size(); ++i) {
         // The format has no merged cells: every column under a caption repeats it,

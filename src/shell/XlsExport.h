@@ -8,13 +8,18 @@ class QIODevice;
 // The worksheet records of the spreadsheet export (BIFF): every record is a 2-byte
 // type, a 2-byte data length and the data, little-endian. Text cells are CP949.
 // Right after the beginning-of-file record a code-page record (949) tells readers
-// on other systems how to decode the text.
+// on other systems how to decode the text, and column-information records
+// (COLINFO) give each column its width, so that a phone number or a name is not
+// cut at the spreadsheet's default width.
 class XlsWriter
 {
 public:
     explicit XlsWriter(QIODevice &out) : m_out(out) {}
 
     void beginSheet();
+    // Width of one column in characters of the default font (at most 255); after
+    // beginSheet, before the cells.
+    void columnWidth(int column, double characters);
     void text(int row, int column, const QString &text);
     void number(int row, int column, double value);
     void endSheet();
@@ -39,7 +44,9 @@ private:
 // and rows down by as many; each column under a caption repeats it. Button
 // columns are left out. A cell of a right-aligned column holding only digits (with at most a
 // leading minus, the empty text included) becomes a number cell, any other cell a
-// text cell. The save dialog and the overwrite question go through the presenter;
-// `status` receives the message-line texts. Returns the file written, "" when none.
+// text cell. Each column is as wide as in the grid, widened to its longest text.
+// The save dialog (proposing `suggestedName` in the user's documents folder) and
+// the overwrite question go through the presenter; `status` receives the
+// message-line texts. Returns the file written, "" when none.
 QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QString &suggestedName,
                           const std::function<void(const QString &)> &status);

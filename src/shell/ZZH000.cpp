@@ -1,4 +1,5 @@
 #include "ZZH000.h"
+#include "ByteLimit.h"
 #include "FormHelpers.h"
 #include "InputColor.h"
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 TfrmZZH000::TfrmZZH000(QWidget *parent) : QDialog(parent)
 {
@@ -87,6 +89,13 @@ void TfrmZZH000::addBarButtonLeft(QWidget *button)
 {
     button->setParent(m_panButtons);
     m_barLayout->insertWidget(m_leftButtons++, button);
+}
+
+void TfrmZZH000::showEvent(QShowEvent *event)
+{
+    if (!std::exchange(m_inputsLimited, true))
+        ApplyByteLimits(this);
+    QDialog::showEvent(event);
 }
 
 void TfrmZZH000::keyPressEvent(QKeyEvent *event)

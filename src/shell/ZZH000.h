@@ -36,8 +36,11 @@ protected:
     void addBarButtonLeft(QWidget *button);
 
     void keyPressEvent(QKeyEvent *event) override;
+    // First show: the text inputs get their CP949 byte limits (ApplyByteLimits).
+    void showEvent(QShowEvent *event) override;
 
     QVBoxLayout *m_formLayout = nullptr; // panMain, panButtons (top to bottom)
+    bool m_inputsLimited = false;
     QWidget *m_panMain = nullptr;
     QWidget *m_panButtons = nullptr;
     QFrame *m_bvlButtons = nullptr;

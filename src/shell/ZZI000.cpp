@@ -1,4 +1,6 @@
 #include "ZZI000.h"
+#include "ByteLimit.h"
+#include "DataGrid.h"
 #include "FormHelpers.h"
 #include "IniFile.h"
 #include "InputColor.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -159,6 +162,19 @@ void TfrmZZI000::watchInputs(QWidget *root)
     m_inputColors->watchAll(root);
 }
 
+void TfrmZZI000::limitTextInputs()
+{
+    ApplyByteLimits(this);
+    // A refused input is also told on the message line, where the tip may be missed.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        if (auto *v = qobject_cast<const Cp949Validator *>(edit->validator()))
+            connect(v, &Cp949Validator::refused, this, &TfrmZZI000::ShowStatus, Qt::UniqueConnection);
+    for (MemoByteLimit *memo : findChildren<MemoByteLimit *>())
+        connect(memo, &MemoByteLimit::refused, this, &TfrmZZI000::ShowStatus, Qt::UniqueConnection);
+    for (DataGrid *grid : findChildren<DataGrid *>())
+        connect(grid, &DataGrid::inputRefused, this, &TfrmZZI000::ShowStatus, Qt::UniqueConnection);
+}
+
 void TfrmZZI000::hostResized(int width, int height)
 {
     resize(width, height);
@@ -245,6 +261,7 @@ void TfrmZZI000::showEvent(QShowEvent *event)
         m_tabOrderArranged = true;
         arrangeTabOrder();
         prepareForm();
+        limitTextInputs();
     }
     QWidget::showEvent(event);
 }

@@ -86,6 +86,9 @@ protected:
     // Runs once when the form is first shown, after the derived constructors have
     // added their controls (and after arrangeTabOrder).
     virtual void prepareForm() {}
+    // Gives every text input without a check of its own the CP949 byte limit (see
+    // ApplyByteLimits) and tells refusals on the message line; runs on first show.
+    void limitTextInputs();
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

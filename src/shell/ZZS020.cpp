@@ -7,6 +7,7 @@
 #include "ZZC000.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -140,7 +141,8 @@ bool TfrmZZS020::bbtExcelClick()
         written = ExportToExcel();
     }
     if (!written.isEmpty()
-        && AskYesNo(QStringLiteral("저장한 파일(") + QFileInfo(written).fileName() + QStringLiteral(")을 Excel로 불러올까요?")))
-        Presenter::current().openDocument(written);
+        && AskYesNo(QStringLiteral("저장한 파일(") + QFileInfo(written).fileName() + QStringLiteral(")을 Excel로 불러올까요?"))
+        && !Presenter::current().openDocument(written))
+        ShowStatus(QStringLiteral("이 컴퓨터에는 파일을 열 프로그램이 없습니다. 저장한 파일: ") + QDir::toNativeSeparators(written));
     return true;
 }

@@ -97,6 +97,32 @@ private:
     }
 };
 
+// Inputs bound to columns with a data width: a name edit, a memo, and a code
+// edit whose screen set its own, narrower limit.
+class TfrmTZI020 : public TfrmEZI000
+{
+public:
+    TfrmTZI020()
+    {
+        setObjectName(QStringLiteral("frmTZI020"));
+        DataGridColumn name, remark, code;
+        name.title = name.fieldName = QStringLiteral("NAME"), name.dataWidth = 30;
+        remark.title = remark.fieldName = QStringLiteral("REMARK"), remark.dataWidth = 10;
+        code.title = code.fieldName = QStringLiteral("CODE"), code.dataWidth = 30;
+        SetGridColumns({name, remark, code});
+        auto *edtName = new QLineEdit(m_panBody);
+        edtName->setObjectName(QStringLiteral("edtName"));
+        BindControl(edtName, QStringLiteral("NAME"));
+        auto *memRemark = new QPlainTextEdit(m_panBody);
+        memRemark->setObjectName(QStringLiteral("memRemark"));
+        BindControl(memRemark, QStringLiteral("REMARK"));
+        auto *edtCode = new QLineEdit(m_panBody);
+        edtCode->setObjectName(QStringLiteral("edtCode"));
+        edtCode->setMaxLength(4);
+        BindControl(edtCode, QStringLiteral("CODE"));
+    }
+};
+
 void registerProcedure()
 {
     ProcCatalog::instance().add(
@@ -455,6 +481,37 @@ private slots:
         QVERIFY(screen.bbtCancelClick());
         QCOMPARE(edtNameCopy->text(), QString());
         QCOMPARE(screen.edtName->text(), QString());
+    }
+
+    // A bound input takes its column's data width in bytes, unless the screen
+    // gave it a limit of its own.
+    void boundInputsTakeTheColumnsBytes_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("30-byte name") << QStringLiteral("edtName") << QString::fromUtf8("가나다라마바사아자차카타파하거너더러")
+                                      << QString::fromUtf8("가나다라마바사아자차카타파하거");
+        QTest::newRow("10-byte memo") << QStringLiteral("memRemark") << QString::fromUtf8("스키보드대여창구")
+                                      << QString::fromUtf8("스키보드대");
+        QTest::newRow("screen's own limit") << QStringLiteral("edtCode") << QStringLiteral("ABCDEF")
+                                            << QStringLiteral("ABCD");
+    }
+    void boundInputsTakeTheColumnsBytes()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TfrmTZI020 screen;
+        screen.SetSearchMode(false);
+        QVERIFY(screen.rgrGrid()->appendRow());
+        QWidget *w = screen.findChild<QWidget *>(input);
+        QVERIFY(w && w->isEnabled());
+        typeText(w, typed);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            QCOMPARE(memo->toPlainText(), kept);
+        else
+            QCOMPARE(qobject_cast<QLineEdit *>(w)->text(), kept);
     }
 
     void cancelAsksOnlyWithPendingRows_data() { addEngineRows(); }

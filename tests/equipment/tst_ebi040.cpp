@@ -278,6 +278,65 @@ private slots:
         QCOMPARE(scalar(d.db->session(), QStringLiteral("SELECT COUNT(*) FROM EB020TM")), QStringLiteral("0"));
     }
 
+    // Pieces chosen on several unsaved rows all go back when the rental is
+    // cancelled or the desk closed, not only the piece of the row on show.
+    void everyUnsavedRowGivesItsPieceBack_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("close");
+        for (const QString &engine : testEngines()) {
+            QTest::newRow(qPrintable(engine + QStringLiteral(": cancel"))) << engine << false;
+            QTest::newRow(qPrintable(engine + QStringLiteral(": close"))) << engine << true;
+        }
+    }
+    void everyUnsavedRowGivesItsPieceBack()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, close);
+        PresenterGuard presenter;
+        Desk d = open(engine);
+        TfrmEBI040 *s = d.screen;
+        QVERIFY(s);
+        QVERIFY(s->bbtSearchClick());
+        fillRow(s);
+        s->SelectState(QStringLiteral("D"));
+        QVERIFY(s->bbtEquipSelectClick());
+        QVERIFY2(s->bbtAddClick(), qPrintable(presenter->texts().join(QLatin1Char('|'))));
+        QCOMPARE(s->rgrGrid()->rowCount(), 2);
+        fillRow(s);
+        s->SelectState(QStringLiteral("D"));
+        QVERIFY(s->bbtEquipSelectClick());
+        const QString held = QStringLiteral("SELECT COUNT(*) FROM EB020TM");
+        QCOMPARE(scalar(d.db->session(), held), QStringLiteral("2"));
+        QCOMPARE(scalar(d.db->session(), QStringLiteral("SELECT COUNT(DISTINCT EQUIP_NO) FROM EB020TM")),
+                 QStringLiteral("2"));
+
+        // Back on the first row: the second row's piece is the one no longer on show.
+        QVERIFY(s->rgrGrid()->setCurrentRow(0));
+        presenter->answers = {true};
+        if (close) {
+            QVERIFY(s->bbtCloseClick());
+            QTRY_COMPARE(d.main->programCount(), 0);
+        } else {
+            QVERIFY(s->bbtCancelClick());
+        }
+        QCOMPARE(scalar(d.db->session(), held), QStringLiteral("0"));
+    }
+
+    // The renter's name is 30 bytes: 15 Korean letters, not 30.
+    void rentalNameCountsBytes()
+    {
+        PresenterGuard presenter;
+        Desk d = open(QStringLiteral("sqlite"));
+        QVERIFY(d.screen);
+        QVERIFY(d.screen->bbtSearchClick());
+        auto *name = child<QLineEdit>(d.screen, "edtRentName");
+        name->clear();
+        typeText(name, QString::fromUtf8("가나다라마바사아자차카타파하거너더러머버"));
+        QCOMPARE(name->text(), QString::fromUtf8("가나다라마바사아자차카타파하거"));
+        QCOMPARE(d.screen->statusText(), QString::fromUtf8("30 바이트(한글 15자)까지 입력할 수 있습니다."));
+    }
+
     // The kind cannot change under a chosen piece: the row would carry the number
     // under another kind (a piece of that kind with the same number) and the
     // chosen piece would stay held for the day.

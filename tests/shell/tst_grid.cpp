@@ -13,13 +13,6 @@
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// Key presses carrying any character (QTest::keyClicks only carries Latin-1).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
 // Three rental rows: a code, a name, a count and a date.
 RowSet rentals()
 {

@@ -3,6 +3,10 @@
 #include "TestSupport.h"
 #include "ZZP010.h"
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -63,6 +67,17 @@ int pdfPages(const QString &path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+
+// The darkest-pixel columns of an area of a painted page: where ink fell.
+QRect inkBounds(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    for (int y = qMax(0, area.top()); y <= qMin(image.height() - 1, area.bottom()); ++y)
+        for (int x = qMax(0, area.left()); x <= qMin(image.width() - 1, area.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 } // namespace
 
 class TestReport : public QObject
@@ -95,6 +110,84 @@ private slots:
         const QString third = pdfPage(pdf, 3);
         QVERIFY2(third.contains(QStringLiteral("3 / 3")) && third.contains(s("회원100")), qPrintable(third));
         QVERIFY2(third.contains(s("건수: 100")), qPrintable(third));
+    }
+
+    // Every record lands on exactly one page, including the one that no longer
+    // fits on a page and opens the next.
+    void everyRecordPrintedOnce_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("one record") << 1;
+        QTest::newRow("a hundred records over three pages") << 100;
+        QTest::newRow("two hundred and one records") << 201;
+    }
+    void everyRecordPrintedOnce()
+    {
+        QFETCH(int, records);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("all.pdf"));
+        TfrmEBP999 t;
+        QVector<QVariant> values;
+        for (int r = 1; r <= records; ++r)
+            values << QVariant(qlonglong(r)) << QVariant(QStringLiteral("R%1X").arg(r, 4, 10, QLatin1Char('0')));
+        t.cdsQuery().setRows(RowSet({QStringLiteral("NO"), QStringLiteral("NAME")}, values));
+        QVERIFY(t.ExportPdf(pdf));
+        const int pages = pdfPages(pdf);
+        QCOMPARE(pages, t.qrpReport().pageCount());
+        QMap<int, int> seen;
+        const QRegularExpression mark(QStringLiteral("R(\\d{4})X"));
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdfPage(pdf, page);
+            for (auto it = mark.globalMatch(text); it.hasNext();)
+                ++seen[it.next().captured(1).toInt()];
+        }
+        for (int r = 1; r <= records; ++r)
+            QVERIFY2(seen.value(r) == 1, qPrintable(QStringLiteral("record %1 printed %2 times").arg(r).arg(seen.value(r))));
+        QCOMPARE(seen.size(), records);
+    }
+
+    // A value wider than its column stays inside it: cut at the column's edge on a
+    // one-line field, wrapped onto the next line where the field is taller.
+    void longValuesStayInTheirColumn_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("wraps");
+        const QString phone = QStringLiteral("010-1234-5678-9012-3456-7890");
+        const QString words = QString::fromUtf8("강원도 평창군 대관령면 올림픽로 스키하우스 앞");
+        QTest::newRow("one long word, one line") << phone << 20 << int(Qt::AlignLeft | Qt::AlignVCenter) << false;
+        QTest::newRow("right-aligned long word") << phone << 20 << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+        QTest::newRow("words wrap in a taller field") << words << 40 << int(Qt::AlignLeft | Qt::AlignTop) << true;
+        QTest::newRow("a word wider than the column wraps inside it") << phone << 40 << int(Qt::AlignLeft | Qt::AlignTop) << true;
+    }
+    void longValuesStayInTheirColumn()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, height);
+        QFETCH(int, alignment);
+        QFETCH(bool, wraps);
+        Report report;
+        report.setMargins(QMarginsF(0, 0, 0, 0));
+        const QRectF column(20, 0, 90, height);
+        report.band(ReportBand::Kind::Detail, QStringLiteral("qrbDetail"), height + 10)
+            .addField(QStringLiteral("qrdValue"), column, QStringLiteral("V"), ReportFont(s("굴림"), 13),
+                      Qt::Alignment(alignment));
+        RowSetDataSource data(RowSet({QStringLiteral("V")}, {QVariant(value)}));
+        report.setDataSource(&data);
+        QCOMPARE(report.paginate(), 1);
+        QImage page(report.pageSize().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            report.paintPage(painter, 0);
+        }
+        const QRect ink = inkBounds(page, QRect(0, 0, 400, height + 10));
+        QVERIFY2(!ink.isEmpty(), "the value printed");
+        QVERIFY2(ink.left() >= column.left() - 1 && ink.right() <= column.right() + 1,
+                 qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.left()).arg(ink.right())));
+        // Ink taller than one line of the font: a second line was printed.
+        QCOMPARE(ink.height() > QFontMetricsF(ReportFont(s("굴림"), 13)).height(), wraps);
     }
 
     void emptyResultPrintsOnePage()

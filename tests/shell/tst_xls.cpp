@@ -2,13 +2,18 @@
 #include "RowSet.h"
 #include "TestSupport.h"
 #include "XlsExport.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -182,17 +187,132 @@ private slots:
         QCOMPARE(sheet.at(6).toArray().at(0).toArray(), text(s("보드")));
     }
 
-    void tooManyRowsForOneSheet()
+    // Where a right-aligned text stops being a number: a lone minus, and digit
+    // runs past what a double holds exactly, stay text.
+    void numberBoundaries_data()
+    {
+        QTest::addColumn<QString>("cellText");
+        QTest::addColumn<QJsonArray>("expected");
+        QTest::newRow("lone minus stays text") << QStringLiteral("-") << text(QStringLiteral("-"));
+        QTest::newRow("15 digits are a number") << QStringLiteral("123456789012345") << number(123456789012345.0);
+        QTest::newRow("16 digits stay text") << QStringLiteral("1234567890123456") << text(QStringLiteral("1234567890123456"));
+        QTest::newRow("minus and 15 digits are a number") << QStringLiteral("-123456789012345") << number(-123456789012345.0);
+        QTest::newRow("minus and 16 digits stay text") << QStringLiteral("-1234567890123456")
+                                                        << text(QStringLiteral("-1234567890123456"));
+        QTest::newRow("leading zeros of a number") << QStringLiteral("0042") << number(42);
+    }
+    void numberBoundaries()
+    {
+        QFETCH(QString, cellText);
+        QFETCH(QJsonArray, expected);
+        PresenterGuard presenter;
+        QTemporaryDir dir;
+        DataGrid g;
+        g.fill(RowSet({QStringLiteral("V")}, {QVariant(cellText)}));
+        DataGridColumn c = g.column(0);
+        c.alignment = Qt::AlignRight;
+        g.setColumn(0, c);
+        presenter->nextSaveName = dir.filePath(QStringLiteral("b.xls"));
+        const QString written = ExportGridToExcel(g, s("조회"), QString(), [](const QString &) {});
+        QString error;
+        const QJsonArray sheet = readXlsSheet(written, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(sheet.at(3).toArray().at(0).toArray(), expected);
+    }
+
+    // The last row a sheet can address is still written; one more is refused
+    // rather than wrapped onto the top of the sheet.
+    void rowLimit_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("rows up to the last addressable row") << XlsWriter::MaxRows - 3 << true;
+        QTest::newRow("one row more") << XlsWriter::MaxRows - 2 << false;
+    }
+    void rowLimit()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, written);
+        PresenterGuard presenter;
+        QTemporaryDir dir;
+        DataGrid g;
+        QVector<QVariant> values;
+        values.reserve(records);
+        for (int r = 0; r < records; ++r)
+            values << QVariant(qlonglong(r + 1));
+        g.fill(RowSet({QStringLiteral("N")}, values));
+        const QString path = dir.filePath(QStringLiteral("big.xls"));
+        presenter->nextSaveName = path;
+        QCOMPARE(ExportGridToExcel(g, s("조회"), QString(), [](const QString &) {}), written ? path : QString());
+        QCOMPARE(QFile::exists(path), written);
+        if (!written) {
+            QCOMPARE(presenter->lastText(),
+                     s("Excel 파일로 저장할 수 없습니다.\r한 파일에는 %1건까지 저장할 수 있습니다.").arg(XlsWriter::MaxRows - 3));
+            return;
+        }
+        QVERIFY(presenter->messages.isEmpty());
+        // xlrd reads this kind of sheet only up to row 16383, so the records are
+        // walked here: every record has its own row, the last one on the last row.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QSet<int> numberRows;
+        int lastRow = -1;
+        double lastValue = 0;
+        for (qsizetype at = 0; at + 4 <= bytes.size();) {
+            const auto type = qFromLittleEndian<quint16>(bytes.constData() + at);
+            const auto length = qFromLittleEndian<quint16>(bytes.constData() + at + 2);
+            if (type == 0x0203) {
+                lastRow = qFromLittleEndian<quint16>(bytes.constData() + at + 4);
+                numberRows.insert(lastRow);
+                lastValue = qFromLittleEndian<double>(bytes.constData() + at + 10);
+            }
+            at += 4 + length;
+        }
+        QCOMPARE(numberRows.size(), records);
+        QCOMPARE(lastRow, XlsWriter::MaxRows - 1);
+        QCOMPARE(lastValue, double(records));
+    }
+
+    // Columns are as wide as in the grid and never narrower than their longest
+    // text, so a phone number in a narrow column is shown whole.
+    void columnWidthsFitTheText()
     {
         PresenterGuard presenter;
         QTemporaryDir dir;
         DataGrid g;
-        QVector<QVariant> values(XlsWriter::MaxRows - 2, QVariant(qlonglong(1)));
-        g.fill(RowSet({QStringLiteral("N")}, values));
-        presenter->nextSaveName = dir.filePath(QStringLiteral("big.xls"));
-        QCOMPARE(ExportGridToExcel(g, s("조회"), QString(), [](const QString &) {}), QString());
-        QVERIFY(presenter->lastText().startsWith(s("Excel 파일로 저장할 수 없습니다.\r")));
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("big.xls"))));
+        g.fill(RowSet({QStringLiteral("TEL"), QStringLiteral("NAME"), QStringLiteral("HID"), QStringLiteral("KNAME")},
+                      {s("010-1234-5678"), s("a"), s("x"), s("홍길동"),
+                       s("02-123-4567"), s("b"), s("y"), s("김수한무거북이와두루미")}),
+               DataGridModel::FillMode::Positional);
+        g.setColumnWidth(0, 40);
+        g.setColumnWidth(1, 210);
+        g.setColumnWidth(3, 20);
+        g.setColumnVisible(2, false);
+        presenter->nextSaveName = dir.filePath(QStringLiteral("w.xls"));
+        const QString written = ExportGridToExcel(g, s("조회"), QString(), [](const QString &) {});
+        QString error;
+        const QVector<double> widths = readXlsColumnWidths(written, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(widths.size(), 3);
+        QVERIFY2(widths.at(0) >= 14, qPrintable(QString::number(widths.at(0)))); // 13 characters and a margin
+        QCOMPARE(widths.at(1), 30.0);                                            // 210 pixels of the grid
+        QVERIFY2(widths.at(2) >= 23, qPrintable(QString::number(widths.at(2)))); // 11 Korean letters, two cells each
+    }
+
+    void saveDialogStartsInTheDocumentsFolder()
+    {
+        PresenterGuard presenter;
+        QTemporaryDir dir;
+        DataGrid g;
+        fillFixture(g);
+        presenter->nextSaveName = dir.filePath(QStringLiteral("d.xls"));
+        ExportGridToExcel(g, s("조회"), QStringLiteral("EBS060"), [](const QString &) {});
+        QCOMPARE(presenter->suggestedNames.size(), 1);
+        const QFileInfo proposed(presenter->suggestedNames.first());
+        QCOMPARE(proposed.fileName(), QStringLiteral("EBS060"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(proposed.absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
     }
 };
 

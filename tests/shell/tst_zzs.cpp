@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "ZZS020.h"
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -202,6 +203,14 @@ private slots:
         QVERIFY(form.bbtExcelClick());
         QCOMPARE(presenter->questions.size(), 2); // overwrite, then open
         QVERIFY(presenter->opened.isEmpty());
+
+        // No program for the file: the message line says so and where the file is.
+        presenter->clear();
+        presenter->canOpen = false;
+        QVERIFY(form.bbtExcelClick());
+        QCOMPARE(presenter->questions.size(), 2);
+        QCOMPARE(form.statusText(), s("이 컴퓨터에는 파일을 열 프로그램이 없습니다. 저장한 파일: ")
+                                        + QDir::toNativeSeparators(presenter->nextSaveName));
         presenter->clear();
         form.findChild<QPushButton *>(QStringLiteral("bbtExcel"))->setVisible(false);
         hotkey(&form, "popHotkeyExcel")->trigger();

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <QUuid>
@@ -170,17 +171,13 @@ QString sourcePath(const QString &relative)
     return qEnvironmentVariable("SPORTS_SOURCE_DIR") + QLatin1Char('/') + relative;
 }
 
-QJsonArray readXlsSheet(const QString &path, QString *error)
+namespace {
+// Runs a python3-xlrd script on a file and gives back what it printed as JSON.
+QJsonDocument runXlrd(const QString &script, const QString &path, QString *error)
 {
     // The system's interpreter, where python3-xlrd is installed.
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
-    const QString script = QStringLiteral(
-        "import sys, json, xlrd\n"
-        "book = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr)\n"
-        "sh = book.sheet_by_index(0)\n"
-        "print(json.dumps([[[sh.cell_type(r, c), sh.cell_value(r, c)] for c in range(sh.ncols)]"
-        " for r in range(sh.nrows)]))\n");
     QProcess p;
     p.start(python, {QStringLiteral("-c"), script, path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) {
@@ -189,7 +186,39 @@ QJsonArray readXlsSheet(const QString &path, QString *error)
             *error = QStringLiteral("python3 with xlrd did not run");
         return {};
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    return QJsonDocument::fromJson(p.readAllStandardOutput());
+}
+} // namespace
+
+QJsonArray readXlsSheet(const QString &path, QString *error)
+{
+    return runXlrd(QStringLiteral("import sys, json, xlrd\n"
+                                  "book = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr)\n"
+                                  "sh = book.sheet_by_index(0)\n"
+                                  "print(json.dumps([[[sh.cell_type(r, c), sh.cell_value(r, c)] for c in range(sh.ncols)]"
+                                  " for r in range(sh.nrows)]))\n"),
+                   path, error)
+        .array();
+}
+
+QVector<double> readXlsColumnWidths(const QString &path, QString *error)
+{
+    // Widths are formatting: xlrd reads them only when asked for it.
+    const QJsonObject widths =
+        runXlrd(QStringLiteral("import sys, json, xlrd\n"
+                               "book = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr, formatting_info=True)\n"
+                               "sh = book.sheet_by_index(0)\n"
+                               "print(json.dumps({str(c): i.width / 256 for c, i in sh.colinfo_map.items()}))\n"),
+                path, error)
+            .object();
+    QVector<double> out;
+    for (auto it = widths.begin(); it != widths.end(); ++it) {
+        const int column = it.key().toInt();
+        if (out.size() <= column)
+            out.resize(column + 1, 0.0);
+        out[column] = it.value().toDouble();
+    }
+    return out;
 }
 
 QJsonArray readXlsValues(const QString &path, QString *error)
@@ -229,4 +258,10 @@ double LeastContrast(const QImage &image, const QRect &area, const QColor &text)
         for (int x = r.left(); x <= r.right(); ++x)
             least = qMin(least, ContrastRatio(QColor(image.pixel(x, y)), text));
     return least;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }

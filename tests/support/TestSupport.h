@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
 // (default: yes). File dialogs return the scripted name; documents are not opened.
+class QWidget;
+
 class ScriptedPresenter : public Presenter
 {
 public:
@@ -20,12 +23,23 @@ public:
     QList<bool> answers;           // consumed by ask(); empty means yes
     QStringList questions;
     QString nextSaveName;
+    QStringList suggestedNames;    // what each save dialog proposed
     QStringList opened;
+    bool canOpen = true;           // whether a program for the document exists
 
     void message(Icon icon, const QString &text) override { messages.append({icon, text}); }
     bool ask(const QString &text) override;
-    QString saveFileName(const QString &, const QString &, const QString &) override { return nextSaveName; }
-    bool openDocument(const QString &path) override { opened << path; return true; }
+    QString saveFileName(const QString &, const QString &suggested, const QString &) override
+    {
+        suggestedNames << suggested;
+        return nextSaveName;
+    }
+    bool openDocument(const QString &path) override
+    {
+        if (canOpen)
+            opened << path;
+        return canOpen;
+    }
 
     QStringList texts() const;
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
@@ -112,3 +126,9 @@ class QRect;
 double ContrastRatio(const QColor &a, const QColor &b);
 // The least contrast between `text` and any pixel of `area` in the image.
 double LeastContrast(const QImage &image, const QRect &area, const QColor &text);
+// Column widths of that sheet in characters, by column (0 where the file gives none).
+QVector<double> readXlsColumnWidths(const QString &path, QString *error);
+
+// Types text into a widget one key event per character, the non-Latin ones too
+// (QTest::keyClicks knows only Latin keys).
+void typeText(QWidget *widget, const QString &text);
