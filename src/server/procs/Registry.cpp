@@ -5,6 +5,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerShellProcedures(catalog);
     registerEquipmentProcedures(catalog);
     registerStorageProcedures(catalog);
+    registerSchoolProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
