@@ -208,6 +208,24 @@ bool TfrmECI000::isNewDuplicate() const
 
 // ---- shared look-ups
 
+void TfrmECI000::memberLookup(QLineEdit *memberNo, QToolButton *button, QLineEdit *name, QWidget *next)
+{
+    clearOnChange(memberNo, {name});
+    addLookup(memberNo, button, [=, this] { pickMember(memberNo, name, next); }, [=, this] { memberExit(memberNo, name); });
+}
+
+void TfrmECI000::zipLookup(MaskEdit *zip, QToolButton *button, QLineEdit *address, QWidget *next)
+{
+    clearOnChange(zip, {address});
+    addLookup(zip, button, [=, this] { pickZip(zip, address, next); }, [=, this] { zipExit(zip, address); });
+}
+
+void TfrmECI000::lecturerLookup(QLineEdit *empNo, QToolButton *button, QLineEdit *name, QWidget *next)
+{
+    clearOnChange(empNo, {name});
+    addLookup(empNo, button, [=, this] { pickLecturer(empNo, name, next); }, [=, this] { lecturerExit(empNo, name); });
+}
+
 void TfrmECI000::memberExit(QLineEdit *memberNo, QLineEdit *name)
 {
     const QString no = memberNo->text().trimmed();

@@ -59,7 +59,10 @@ protected:
     // A row added on the screen whose key another listed row already has.
     bool isNewDuplicate() const;
 
-    // ---- shared look-ups
+    // ---- shared look-ups: each wires its field, button and the names behind it
+    void memberLookup(QLineEdit *memberNo, QToolButton *button, QLineEdit *name, QWidget *next);
+    void zipLookup(MaskEdit *zip, QToolButton *button, QLineEdit *address, QWidget *next);
+    void lecturerLookup(QLineEdit *empNo, QToolButton *button, QLineEdit *name, QWidget *next);
     void memberExit(QLineEdit *memberNo, QLineEdit *name);
     void pickMember(QLineEdit *memberNo, QLineEdit *name, QWidget *next);
     void zipExit(MaskEdit *zip, QLineEdit *address);

@@ -141,15 +141,9 @@ TfrmECI020::TfrmECI020(QWidget *parent) : TfrmECI000(parent)
     fillCodes(m_cboLectureRec, QStringLiteral("E0023"), ColLectureRec);
     fillCodes(cboLectureDetail, QStringLiteral("E0024"), ColLectureDetail);
 
-    clearOnChange(m_edtMemberNo, {m_edtTrainerName});
-    clearOnChange(m_wmeZipCode, {m_edtAddr1});
-    clearOnChange(m_edtLecturerEmpNo, {m_edtLecturerName});
-    addLookup(m_edtMemberNo, bbtMemberNo, [this] { pickMember(m_edtMemberNo, m_edtTrainerName, m_cboSex); },
-              [this] { memberExit(m_edtMemberNo, m_edtTrainerName); });
-    addLookup(m_wmeZipCode, bbtZipCode, [this] { pickZip(m_wmeZipCode, m_edtAddr1, m_wlbAddr2); },
-              [this] { zipExit(m_wmeZipCode, m_edtAddr1); });
-    addLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, [this] { pickLecturer(m_edtLecturerEmpNo, m_edtLecturerName, m_edtSpeRemark); },
-              [this] { lecturerExit(m_edtLecturerEmpNo, m_edtLecturerName); });
+    memberLookup(m_edtMemberNo, bbtMemberNo, m_edtTrainerName, m_cboSex);
+    zipLookup(m_wmeZipCode, bbtZipCode, m_edtAddr1, m_wlbAddr2);
+    lecturerLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName, m_edtSpeRemark);
 
     // Trainee rows belong to the booking: none are added or removed here.
     m_bbtAdd->hide();

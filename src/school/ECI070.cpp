@@ -77,9 +77,7 @@ TfrmECI070::TfrmECI070(QWidget *parent) : TfrmECI000(parent)
     addCaption(QStringLiteral("lblTrobWitnesses"), QStringLiteral("목격자"));
     addLine({edit(QStringLiteral("edtTrobWitnesses"), 80, QStringLiteral("목격자"))});
 
-    clearOnChange(m_edtLecturerEmpNo, {m_edtLecturerName});
-    addLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, [this] { pickLecturer(m_edtLecturerEmpNo, m_edtLecturerName, m_edtLossName); },
-              [this] { lecturerExit(m_edtLecturerEmpNo, m_edtLecturerName); });
+    lecturerLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName, m_edtLossName);
 }
 
 void TfrmECI070::addPerson(const QString &caption, const QString &prefix, const QString &addr2Name)
@@ -111,8 +109,7 @@ void TfrmECI070::addPerson(const QString &caption, const QString &prefix, const 
     put(4, QStringLiteral("우편번호"), {zip, zipButton, addr1});
     put(5, QStringLiteral("주소"), {addr2});
     addWide(box);
-    clearOnChange(zip, {addr1});
-    addLookup(zip, zipButton, [this, zip, addr1, addr2] { pickZip(zip, addr1, addr2); }, [this, zip, addr1] { zipExit(zip, addr1); });
+    zipLookup(zip, zipButton, addr1, addr2);
 }
 
 bool TfrmECI070::bbtSearchClick()
