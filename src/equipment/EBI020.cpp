@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TfrmEBI020::TfrmEBI020(QWidget *parent) : TfrmEBI000(parent)
+TfrmEBI020::TfrmEBI020(QWidget *parent) : TfrmEZI010(parent)
 {
     setObjectName(QStringLiteral("frmEBI020"));
     setWindowTitle(QStringLiteral("장비등록"));
@@ -122,14 +122,14 @@ bool TfrmEBI020::bbtSearchClick()
         return false;
     qryQuery().setParam(QStringLiteral("AREA_GUBUN"), m_cboAreaGubun->value());
     qryQuery().setParam(QStringLiteral("EQUIP_GUBUN"), m_cboEquipGubun->value());
-    return TfrmEBI000::bbtSearchClick();
+    return TfrmEZI010::bbtSearchClick();
 }
 
 bool TfrmEBI020::SaveData()
 {
     prcSaveData().setParam(QStringLiteral("AAREA_GUBUN"), m_cboAreaGubun->value());
     prcSaveData().setParam(QStringLiteral("AEQUIP_GUBUN"), m_cboEquipGubun->value());
-    return TfrmEBI000::SaveData();
+    return TfrmEZI010::SaveData();
 }
 
 bool TfrmEBI020::CheckRow()

@@ -1,5 +1,5 @@
 #pragma once
-#include "EBI000.h"
+#include "EZI010.h"
 
 class CodeCombo;
 class MaskEdit;
@@ -10,7 +10,7 @@ class QLineEdit;
 // one row per piece with its size, whether it may be rented, its purchase date
 // and, read-only, the multi-day rental it is out on. A new piece gets its number
 // from the server.
-class TfrmEBI020 : public TfrmEBI000
+class TfrmEBI020 : public TfrmEZI010
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
-TfrmEBI030::TfrmEBI030(QWidget *parent) : TfrmEBI000(parent)
+TfrmEBI030::TfrmEBI030(QWidget *parent) : TfrmEZI010(parent)
 {
     setObjectName(QStringLiteral("frmEBI030"));
     setWindowTitle(QStringLiteral("부츠 기준재고 등록"));
@@ -61,13 +61,13 @@ bool TfrmEBI030::bbtSearchClick()
     if (!searchUsable())
         return false;
     qryQuery().setParam(QStringLiteral("AREA_GUBUN"), m_cboArea->value());
-    return TfrmEBI000::bbtSearchClick();
+    return TfrmEZI010::bbtSearchClick();
 }
 
 bool TfrmEBI030::SaveData()
 {
     prcSaveData().setParam(QStringLiteral("AAREA_GUBUN"), m_cboArea->value());
-    return TfrmEBI000::SaveData();
+    return TfrmEZI010::SaveData();
 }
 
 bool TfrmEBI030::CheckRow()

@@ -1,12 +1,12 @@
 #pragma once
-#include "EBI000.h"
+#include "EZI010.h"
 
 class CodeCombo;
 class NumEdit;
 
 // Boots base stock (EBI030): the number of rental boots per boots size in one
 // area. The size is the row's key: editable on new rows only, never twice.
-class TfrmEBI030 : public TfrmEBI000
+class TfrmEBI030 : public TfrmEZI010
 {
     Q_OBJECT
 public:

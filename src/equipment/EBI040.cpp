@@ -69,7 +69,7 @@ bool isDigits(const QString &text)
 
 } // namespace
 
-TfrmEBI040::TfrmEBI040(QWidget *parent) : TfrmEBI000(parent)
+TfrmEBI040::TfrmEBI040(QWidget *parent) : TfrmEZI010(parent)
 {
     setObjectName(QStringLiteral("frmEBI040"));
     setWindowTitle(QStringLiteral("장비 대여/반납 작업"));
@@ -410,7 +410,7 @@ void TfrmEBI040::stateButtonClick(const QString &state)
 
 void TfrmEBI040::StoreControl(QWidget *control)
 {
-    TfrmEBI000::StoreControl(control);
+    TfrmEZI010::StoreControl(control);
     const int row = m_rgrGrid->currentRow();
     if (!m_modified || row < 0 || row >= m_rgrGrid->rowCount() || m_state.isEmpty())
         return;
@@ -427,7 +427,7 @@ bool TfrmEBI040::isNewRow(int row) const
 void TfrmEBI040::ShowRow()
 {
     m_showingRow = true;
-    TfrmEBI000::ShowRow();
+    TfrmEZI010::ShowRow();
     const int row = m_rgrGrid->currentRow();
     if (row >= 0 && row < m_rgrGrid->rowCount()) {
         const QString state = m_rgrGrid->cell(row, ColRentStat);
@@ -674,7 +674,7 @@ bool TfrmEBI040::bbtSearchClick()
     q.setParam(QStringLiteral("RENT_DATE"), WorkDate());
     q.setParam(QStringLiteral("AREA_GUBUN"), m_cboArea->value());
     q.setParam(QStringLiteral("RENT_NO"), rentNo);
-    if (!TfrmEBI000::bbtSearchClick())
+    if (!TfrmEZI010::bbtSearchClick())
         return false;
     m_edtDealName->setFocus();
     return true;
@@ -706,7 +706,7 @@ bool TfrmEBI040::SaveData()
         rows.setParam(QStringLiteral("AAREA_GUBUN"), m_cboArea->value());
         rows.setParam(QStringLiteral("ARENT_NO"), m_edtRentNo->text().trimmed());
         m_masterStatus = 1;
-        return TfrmEBI000::SaveData();
+        return TfrmEZI010::SaveData();
     } catch (...) {
         // The save is rolled back: the rental is as new as before, and its
         // number was never given.
@@ -753,7 +753,7 @@ bool TfrmEBI040::AfterSave()
 bool TfrmEBI040::bbtSaveClick()
 {
     m_tickets->clearFailures();
-    const bool saved = TfrmEBI000::bbtSaveClick();
+    const bool saved = TfrmEZI010::bbtSaveClick();
     if (saved)
         RefreshFreeList();
     m_tickets->reportFailures(true);
@@ -766,7 +766,7 @@ bool TfrmEBI040::bbtDeleteClick()
     const bool fresh = isNewRow(row);
     const QString kind = fresh ? m_rgrGrid->cell(row, ColEquipGubun) : QString();
     const QString equipNo = fresh ? m_rgrGrid->cell(row, ColEquipNo) : QString();
-    if (!TfrmEBI000::bbtDeleteClick())
+    if (!TfrmEZI010::bbtDeleteClick())
         return false;
     // The deleted new row's piece is no longer chosen by anyone.
     if (!equipNo.isEmpty())
@@ -802,7 +802,7 @@ bool TfrmEBI040::canClose()
     // release has shown its message; it does not keep the program from closing.
     if (!isSearchMode() && !m_piecesReleased)
         releaseHeldPieces();
-    return TfrmEBI000::canClose();
+    return TfrmEZI010::canClose();
 }
 
 // ---------------------------------------------------------------- tickets, lookups
@@ -876,5 +876,5 @@ bool TfrmEBI040::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut && watched == m_wmeRentZipCode && !m_loading)
         zipCodeExit();
-    return TfrmEBI000::eventFilter(watched, event);
+    return TfrmEZI010::eventFilter(watched, event);
 }

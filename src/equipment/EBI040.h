@@ -1,5 +1,5 @@
 #pragma once
-#include "EBI000.h"
+#include "EZI010.h"
 #include "RentTicket.h"
 #include "TicketDesk.h"
 
@@ -15,7 +15,7 @@ class QToolButton;
 // area) with a header and one row per renter. A piece is chosen from the live list
 // of free pieces and held for this desk at once, so no other desk offers it; the
 // save writes the header and the rows and prints a ticket for every new row.
-class TfrmEBI040 : public TfrmEBI000
+class TfrmEBI040 : public TfrmEZI010
 {
     Q_OBJECT
 public:

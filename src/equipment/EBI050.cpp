@@ -80,7 +80,7 @@ QString dashedToSlashed(const QString &yyyymmdd)
 
 } // namespace
 
-TfrmEBI050::TfrmEBI050(QWidget *parent) : TfrmEBI000(parent)
+TfrmEBI050::TfrmEBI050(QWidget *parent) : TfrmEZI010(parent)
 {
     setObjectName(QStringLiteral("frmEBI050"));
     setWindowTitle(QStringLiteral("장비 보관/불출 작업"));
@@ -425,13 +425,13 @@ void TfrmEBI050::writeState()
 
 void TfrmEBI050::StoreControl(QWidget *control)
 {
-    TfrmEBI000::StoreControl(control);
+    TfrmEZI010::StoreControl(control);
     writeState();
 }
 
 void TfrmEBI050::ShowRow()
 {
-    TfrmEBI000::ShowRow();
+    TfrmEZI010::ShowRow();
     const int row = m_rgrGrid->currentRow();
     if (row < 0 || row >= m_rgrGrid->rowCount())
         return;
@@ -495,14 +495,14 @@ bool TfrmEBI050::bbtSearchClick()
         return wrong(QStringLiteral("*시즌"), m_edtSeason);
     qryQuery().setParam(QStringLiteral("SEASON_GUBUN"), season);
     qryQuery().setParam(QStringLiteral("AREA_GUBUN"), m_cboArea->value());
-    return TfrmEBI000::bbtSearchClick();
+    return TfrmEZI010::bbtSearchClick();
 }
 
 bool TfrmEBI050::SaveData()
 {
     prcSaveData().setParam(QStringLiteral("ASEASON_GUBUN"), m_edtSeason->text().trimmed());
     prcSaveData().setParam(QStringLiteral("AAREA_GUBUN"), m_cboArea->value());
-    return TfrmEBI000::SaveData();
+    return TfrmEZI010::SaveData();
 }
 
 QString TfrmEBI050::rowSignature(int row) const
@@ -533,7 +533,7 @@ bool TfrmEBI050::bbtSaveClick()
 {
     m_newPositions.clear();
     m_newSignatures.clear();
-    const bool saved = TfrmEBI000::bbtSaveClick();
+    const bool saved = TfrmEZI010::bbtSaveClick();
     if (saved && !m_newSignatures.isEmpty()) {
         // The reloaded rows carry the numbers the server gave. Each new item is
         // the first row with its cells that was not on the screen before, so a
@@ -559,7 +559,7 @@ bool TfrmEBI050::bbtSaveClick()
 
 bool TfrmEBI050::bbtCancelClick()
 {
-    if (!TfrmEBI000::bbtCancelClick())
+    if (!TfrmEZI010::bbtCancelClick())
         return false;
     showState(QString());
     return true;
@@ -734,8 +734,8 @@ bool TfrmEBI050::eventFilter(QObject *watched, QEvent *event)
         else if (w == m_wmeKeepZipCode)
             pickZipCode();
         else
-            return TfrmEBI000::eventFilter(watched, event);
+            return TfrmEZI010::eventFilter(watched, event);
         return true;
     }
-    return TfrmEBI000::eventFilter(watched, event);
+    return TfrmEZI010::eventFilter(watched, event);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "EBI000.h"
+#include "EZI010.h"
 #include "TicketDesk.h"
 #include <QSet>
 
@@ -29,7 +29,7 @@ bool PrintKeepTicket(TicketPrinter &printer, const TKeepTicketInfo &info);
 // season and released again, one row per item within a season and an area. New
 // items get their number from the server when saved and a storage ticket on the
 // desk's serial printer; a saved item's ticket can be printed again.
-class TfrmEBI050 : public TfrmEBI000
+class TfrmEBI050 : public TfrmEZI010
 {
     Q_OBJECT
 public:

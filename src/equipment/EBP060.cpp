@@ -1,11 +1,11 @@
 #include "EBP060.h"
-#include "EBP000.h"
+#include "PrintLayout.h"
 
 TfrmEBP060::TfrmEBP060(QWidget *parent) : TfrmEZP010(parent)
 {
     setObjectName(QStringLiteral("frmEBP060"));
     setTitle(QStringLiteral("일일 장비대여 현황"));
-    EquipmentPrint::layoutColumns(*this, {
+    PrintLayout::layoutColumns(*this, {
         {QStringLiteral("RENT_NO"), QStringLiteral("대여번호"), 90},
         {QStringLiteral("RENT_SEQ"), QStringLiteral("순번"), 40, Qt::AlignRight},
         {QStringLiteral("RENT_STAT_NAME"), QStringLiteral("대여상태"), 70},
@@ -21,5 +21,5 @@ TfrmEBP060::TfrmEBP060(QWidget *parent) : TfrmEZP010(parent)
         {QStringLiteral("SVRL_RENT_FROM_DATE"), QStringLiteral("연일대여"), 80, Qt::AlignLeft, QStringLiteral("시작일자")},
         {QStringLiteral("SVRL_RENT_TO_DATE"), QStringLiteral("연일대여"), 80, Qt::AlignLeft, QStringLiteral("끝   일자")},
     });
-    EquipmentPrint::addCountSummary(*this);
+    PrintLayout::addCountSummary(*this);
 }

@@ -1,11 +1,11 @@
 #include "EBP070.h"
-#include "EBP000.h"
+#include "PrintLayout.h"
 
 TfrmEBP070::TfrmEBP070(QWidget *parent) : TfrmEZP010(parent)
 {
     setObjectName(QStringLiteral("frmEBP070"));
     setTitle(QStringLiteral("연일장비 대여 현황"));
-    EquipmentPrint::layoutColumns(*this, {
+    PrintLayout::layoutColumns(*this, {
         {QStringLiteral("EQUIP_GUBUN_NAME"), QStringLiteral("장비구분"), 70},
         {QStringLiteral("EQUIP_NO"), QStringLiteral("장비번호"), 60},
         {QStringLiteral("EQUIP_SIZE_GUBUN_NAME"), QStringLiteral("장비사이즈"), 60},
@@ -19,5 +19,5 @@ TfrmEBP070::TfrmEBP070(QWidget *parent) : TfrmEZP010(parent)
         {QStringLiteral("KEEP_KIND_GUBUN_NAME"), QStringLiteral("보관내용구분"), 80},
         {QStringLiteral("KEEP_BOX_NO"), QStringLiteral("보관함번호"), 70},
     });
-    EquipmentPrint::addCountSummary(*this);
+    PrintLayout::addCountSummary(*this);
 }

@@ -1,11 +1,11 @@
 #include "EBP100.h"
-#include "EBP000.h"
+#include "PrintLayout.h"
 
 TfrmEBP100::TfrmEBP100(QWidget *parent) : TfrmEZP010(parent)
 {
     setObjectName(QStringLiteral("frmEBP100"));
     setTitle(QStringLiteral("장비보관 현황"));
-    EquipmentPrint::layoutColumns(*this, {
+    PrintLayout::layoutColumns(*this, {
         {QStringLiteral("KEEP_NO"), QStringLiteral("보관번호"), 90},
         {QStringLiteral("KEEP_STAT_NAME"), QStringLiteral("보관상태"), 60},
         {QStringLiteral("KEEP_GUBUN_NAME"), QStringLiteral("보관구분"), 80},
@@ -15,5 +15,5 @@ TfrmEBP100::TfrmEBP100(QWidget *parent) : TfrmEZP010(parent)
         {QStringLiteral("KEEP_NAME"), QStringLiteral("보관자명"), 80},
         {QStringLiteral("KEEP_BOX_NO"), QStringLiteral("보관함번호"), 80},
     });
-    EquipmentPrint::addCountSummary(*this);
+    PrintLayout::addCountSummary(*this);
 }

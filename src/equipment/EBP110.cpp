@@ -1,11 +1,11 @@
 #include "EBP110.h"
-#include "EBP000.h"
+#include "PrintLayout.h"
 
 TfrmEBP110::TfrmEBP110(QWidget *parent) : TfrmEZP010(parent)
 {
     setObjectName(QStringLiteral("frmEBP110"));
     setTitle(QStringLiteral("미출고 장비보관 현황"));
-    EquipmentPrint::layoutColumns(*this, {
+    PrintLayout::layoutColumns(*this, {
         {QStringLiteral("KEEP_NO"), QStringLiteral("보관번호"), 90},
         {QStringLiteral("MEMBER_NO"), QStringLiteral("회원번호"), 90},
         {QStringLiteral("KEEP_NAME"), QStringLiteral("보관자명"), 80},
@@ -22,5 +22,5 @@ TfrmEBP110::TfrmEBP110(QWidget *parent) : TfrmEZP010(parent)
         {QStringLiteral("MOBILE_NO"), QStringLiteral("연락처(핸드폰)"), 120, Qt::AlignLeft, QString(), 1},
         {QString(), QString(), 380, Qt::AlignLeft, QString(), 1},
     });
-    EquipmentPrint::addCountSummary(*this);
+    PrintLayout::addCountSummary(*this);
 }

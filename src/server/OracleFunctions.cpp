@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QSqlDriver>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace OracleFunctions {
@@ -70,6 +73,28 @@ QString formatNumber(double value, const QString &format)
             out.prepend(QLatin1Char(' '));
     }
     return out;
+}
+
+double roundHalfAway(double value, int places)
+{
+    if (!std::isfinite(value) || places < 0 || places > 15)
+        return value;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const char *e = std::strchr(buf, 'e');
+    const int exponent = std::atoi(e + 1);
+    QByteArray digits(buf, 1);
+    digits.append(buf + 2, int(e - buf - 2));
+    const int keep = exponent + 1 + places;
+    if (keep >= digits.size())
+        return value;
+    if (keep < 0)
+        return 0.0;
+    qlonglong n = keep == 0 ? 0 : digits.left(keep).toLongLong();
+    if (digits.at(keep) >= '5')
+        ++n;
+    const double rounded = std::strtod(QByteArray::number(n).append('e').append(QByteArray::number(-places)).constData(), nullptr);
+    return value < 0 && rounded != 0.0 ? -rounded : rounded;
 }
 
 static QDateTime parseDateTime(const QString &text)
@@ -258,6 +283,15 @@ void fnToNumber(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, d);
 }
 
+void fnRound(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, roundHalfAway(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
+}
+
 void fnConcat(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     resultText(ctx, argText(argv[0]) + argText(argv[1]));
@@ -344,6 +378,8 @@ void registerOnSqlite(QSqlDatabase &db)
         {"NVL", 2, fnNvl, true},         {"NVL2", 3, fnNvl2, true},       {"DECODE", -1, fnDecode, true},
         {"TO_CHAR", 1, fnToChar, true},  {"TO_CHAR", 2, fnToChar, true},  {"TO_DATE", 1, fnToDate, true},
         {"TO_DATE", 2, fnToDate, true},  {"TO_NUMBER", 1, fnToNumber, true}, {"CONCAT", 2, fnConcat, true},
+        // Replaces SQLite's own ROUND(x, n) so that halves round as on PostgreSQL.
+        {"ROUND", 2, fnRound, true},
         {"LPAD", 2, fnLpad, true},       {"LPAD", 3, fnLpad, true},       {"RPAD", 2, fnRpad, true},
         // SYSDATE is flagged deterministic on purpose: SQLite then evaluates it once
         // per statement, as Oracle does, so "NVL(d, SYSDATE) >= SYSDATE" cannot see

@@ -17,4 +17,7 @@ QStringList postgresDefinitions();
 // The pure formatting rules, shared by the SQLite functions and the tests.
 QString formatNumber(double value, const QString &format);
 QString formatDateTime(const QString &isoText, const QString &format);
+// ROUND(x, places) of a float as PostgreSQL's ROUND(double precision, int)
+// does it: x taken to 15 significant digits, then halves away from zero.
+double roundHalfAway(double value, int places);
 } // namespace OracleFunctions

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <cmath>
 
 SqlQuery::SqlQuery(Session &session, const QString &sql) : m_session(session)
@@ -49,7 +50,9 @@ QString SqlQuery::positional(const QString &sql, QStringList *order)
                 ++j;
             if (order)
                 order->append(sql.mid(i + 1, j - i - 1).toUpper());
-            out += QLatin1Char('?');
+            // ":X IS NULL" alone gives PostgreSQL no type for the parameter.
+            static const QRegularExpression isTest(QStringLiteral("^\\s+IS\\s+(NOT\\s+)?NULL\\b"), QRegularExpression::CaseInsensitiveOption);
+            out += isTest.match(QStringView(sql).mid(j)).hasMatch() ? QStringLiteral("CAST(? AS VARCHAR)") : QStringLiteral("?");
             i = j;
         } else {
             out += c;

@@ -1,12 +1,12 @@
-#include "EquipmentNumbering.h"
+#include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
 #include <QDate>
 #include <QRegularExpression>
 
 // Stored procedures of the equipment masters and the rental desk. Holds of a
-// piece (EB020TM) are guarded by the table's key; new numbers by the counter
-// rows of EB000MS; rows of one rental by updating their header first.
+// piece (EB020TM) are guarded by the table's key; new numbers by the general
+// counter; rows of one rental by updating their header first.
 
 namespace {
 
@@ -118,7 +118,7 @@ void saveRunRow(ProcContext &ctx)
 QString nextEquipNo(ProcContext &ctx, const QString &area, const QString &kind)
 {
     const QVariantHash key{{QStringLiteral("AREA_GUBUN"), area}, {QStringLiteral("EQUIP_GUBUN"), kind}};
-    const qlonglong n = EquipmentNumbering::next(
+    const qlonglong n = Counter::next(
         ctx, QStringLiteral("EQUIP"), area, kind,
         [&] {
             qlonglong highest = 0;
@@ -254,7 +254,7 @@ void saveRentalHeader(ProcContext &ctx)
         const QString date = ctx.in(QStringLiteral("ARENT_DATE"));
         const QString area = ctx.in(QStringLiteral("AAREA_GUBUN"));
         const QVariantHash dayKey{{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("AREA_GUBUN"), area}};
-        const qlonglong number = EquipmentNumbering::next(
+        const qlonglong number = Counter::next(
             ctx, QStringLiteral("RENT"), date, area,
             [&] {
                 return ctx.scalar(QStringLiteral("SELECT MAX(RENT_NO) FROM EB040MS WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN"),

@@ -1,4 +1,4 @@
-#include "EquipmentNumbering.h"
+#include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
 
@@ -14,7 +14,7 @@ qlonglong nextKeepNo(ProcContext &c, const QString &season, const QString &area)
 {
     const QVariantHash key{{QStringLiteral("SEASON_GUBUN"), season}, {QStringLiteral("AREA_GUBUN"), area}};
     const QString scope = QStringLiteral(" FROM EB050MS WHERE SEASON_GUBUN = :SEASON_GUBUN AND AREA_GUBUN = :AREA_GUBUN");
-    return EquipmentNumbering::next(
+    return Counter::next(
         c, QStringLiteral("KEEP"), season, area,
         [&] { return c.scalar(QStringLiteral("SELECT MAX(KEEP_NO)") + scope, key).toLongLong(); },
         [&](qlonglong no) {

@@ -64,3 +64,15 @@ CREATE TABLE ZX020MS (
   YOIL_CODE  NUMERIC(1),
   HOLIDAY_YN VARCHAR(1) DEFAULT 'N'
 );
+
+-- Last number given per counter (rental numbers per date and area, receipts
+-- per season...). A procedure that needs a number updates its counter row
+-- first, so a second desk waits for the first one's commit instead of reading
+-- the same maximum.
+CREATE TABLE ZX000MS (
+  NUM_KIND   VARCHAR(20) NOT NULL,
+  NUM_KEY1   VARCHAR(30) NOT NULL,
+  NUM_KEY2   VARCHAR(30) NOT NULL,
+  LAST_NO    NUMERIC(12) DEFAULT 0 NOT NULL,
+  PRIMARY KEY (NUM_KIND, NUM_KEY1, NUM_KEY2)
+);

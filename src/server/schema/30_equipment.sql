@@ -158,15 +158,3 @@ CREATE TABLE EB050MS (
 );
 -- Items still kept whose release date has passed.
 CREATE INDEX EB050MS_OPEN ON EB050MS (AREA_GUBUN, KEEP_STAT, CHULGO_DATE);
-
--- Last number given per counter (new rental numbers per date and area, new
--- equipment numbers per area and kind, storage numbers per season and area).
--- A procedure that needs a number updates its counter row first, so a second
--- desk waits for the first one's commit instead of reading the same maximum.
-CREATE TABLE EB000MS (
-  NUM_KIND   VARCHAR(10) NOT NULL,
-  NUM_KEY1   VARCHAR(20) NOT NULL,
-  NUM_KEY2   VARCHAR(20) NOT NULL,
-  LAST_NO    NUMERIC(10) DEFAULT 0 NOT NULL,
-  PRIMARY KEY (NUM_KIND, NUM_KEY1, NUM_KEY2)
-);

@@ -5,9 +5,9 @@
 
 class TfrmZZP010;
 
-// Layout of the equipment report templates (EBP060 .. EBP130): titled columns
-// across the page, a detail band of one or more lines, and the summary line.
-namespace EquipmentPrint {
+// Layout of the report templates built in code: titled columns across the
+// page, a detail band of one or more lines per record, and the summary line.
+namespace PrintLayout {
 
 struct Column
 {
@@ -35,4 +35,4 @@ void addCountSummary(TfrmZZP010 &report);
 void addSumSummary(TfrmZZP010 &report);
 void setSum(TfrmZZP010 &report, const QString &total);
 
-} // namespace EquipmentPrint
+} // namespace PrintLayout

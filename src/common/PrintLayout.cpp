@@ -1,7 +1,7 @@
-#include "EBP000.h"
+#include "PrintLayout.h"
 #include "ZZP010.h"
 
-namespace EquipmentPrint {
+namespace PrintLayout {
 
 namespace {
 constexpr qreal kLine = 18;
@@ -95,4 +95,4 @@ void setSum(TfrmZZP010 &report, const QString &total)
         sum->text = total;
 }
 
-} // namespace EquipmentPrint
+} // namespace PrintLayout
