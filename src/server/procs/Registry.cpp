@@ -13,4 +13,5 @@ void generateDemoData(Session &session)
     generateShellDemoData(session);
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
+    generateSchoolDemoData(session);
 }

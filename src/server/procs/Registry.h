@@ -18,3 +18,4 @@ void generateDemoData(Session &session);
 void generateShellDemoData(Session &session);
 void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
+void generateSchoolDemoData(Session &session);

@@ -1,4 +1,4 @@
-#include "EquipmentNumbering.h"
+#include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
 #include <QDate>
@@ -100,11 +100,8 @@ qlonglong nextNumber(ProcContext &c, const TableSave &t, const QVariantHash &v)
         scopeValues << RowSet::toText(v.value(k));
     }
     const QString from = QStringLiteral(" FROM ") + t.table + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    // Counter keys cannot be empty (an empty text is NULL).
-    while (scopeValues.size() < 2)
-        scopeValues << QStringLiteral("-");
-    return EquipmentNumbering::next(
-        c, t.counterKind, scopeValues.at(0), scopeValues.at(1),
+    return Counter::next(
+        c, t.counterKind, scopeValues.value(0), scopeValues.value(1),
         [&] { return c.scalar(QStringLiteral("SELECT MAX(") + t.numbered + QLatin1Char(')') + from, scope).toLongLong(); },
         [&](qlonglong no) {
             QVariantHash k = scope;
