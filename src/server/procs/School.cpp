@@ -135,6 +135,7 @@ void saveRow(ProcContext &c, const TableSave &t)
     }
     if (t.check)
         t.check(c, status);
+    c.checkInputs(t.table);
     for (const QHash<QString, int> *numbers : {&t.zeroWhenEmpty, &t.nullWhenEmpty}) {
         for (auto it = numbers->cbegin(); it != numbers->cend(); ++it) {
             const QString text = c.in(QLatin1Char('A') + it.key()).trimmed();
