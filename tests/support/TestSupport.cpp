@@ -2,6 +2,7 @@
 #include "DbError.h"
 #include "Schema.h"
 #include "SqlScript.h"
+#include "StoredProc.h"
 #include "ZZD000.h"
 #include <QAtomicInt>
 #include <QColor>
@@ -264,4 +265,27 @@ void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QVariantHash callProc(Session &session, const QString &proc, const QVariantHash &params)
+{
+    StoredProc p(session, proc);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        p.setParam(it.key(), it.value());
+    p.execProc();
+    QVariantHash out;
+    for (const ProcParam &pp : p.params())
+        if (pp.direction == ProcParam::Out)
+            out.insert(pp.name, p.output(pp.name));
+    return out;
+}
+
+QString procFailure(Session &session, const QString &proc, const QVariantHash &params)
+{
+    try {
+        callProc(session, proc, params);
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
+    }
 }

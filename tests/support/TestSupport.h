@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
+#include <QVariantHash>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
@@ -132,3 +133,8 @@ QVector<double> readXlsColumnWidths(const QString &path, QString *error);
 // Types text into a widget one key event per character, the non-Latin ones too
 // (QTest::keyClicks knows only Latin keys).
 void typeText(QWidget *widget, const QString &text);
+
+// Runs a stored procedure on the session; returns its outputs. Throws DbError.
+QVariantHash callProc(Session &session, const QString &proc, const QVariantHash &params);
+// The message of a failing procedure call, empty when it succeeded.
+QString procFailure(Session &session, const QString &proc, const QVariantHash &params);

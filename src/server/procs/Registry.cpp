@@ -5,6 +5,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerShellProcedures(catalog);
     registerEquipmentProcedures(catalog);
     registerStorageProcedures(catalog);
+    registerSchoolProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
@@ -12,4 +13,5 @@ void generateDemoData(Session &session)
     generateShellDemoData(session);
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
+    generateSchoolDemoData(session);
 }

@@ -1,0 +1,40 @@
+#pragma once
+#include "ECI000.h"
+
+class CodeCombo;
+class MaskEdit;
+class QLabel;
+class QLineEdit;
+
+// Ski club register (ECI010): one record per club trainee and season, numbered
+// by the server (lecture number), with the trainee's personal data, the lesson
+// kind, wishes, experience and the instructor in charge.
+class TfrmECI010 : public TfrmECI000
+{
+    Q_OBJECT
+public:
+    explicit TfrmECI010(QWidget *parent = nullptr);
+
+    bool bbtSearchClick() override;
+    bool SaveData() override;
+    bool CheckRow() override;
+
+protected:
+    void seasonPicked() override;
+
+private:
+    QLabel *m_wlbLectureNo = nullptr;
+    QLineEdit *m_edtMemberNo = nullptr;
+    QLineEdit *m_edtTrainerName = nullptr;
+    MaskEdit *m_wmeEnterDate = nullptr;
+    CodeCombo *m_cboSex = nullptr;
+    QLineEdit *m_edtAge = nullptr;
+    MaskEdit *m_wmeIdNo = nullptr;
+    MaskEdit *m_wmeZipCode = nullptr;
+    QLineEdit *m_edtAddr1 = nullptr;
+    QLineEdit *m_wlbAddr2 = nullptr;
+    QLineEdit *m_edtTel = nullptr;
+    QLineEdit *m_edtSpeRemark = nullptr;
+    QLineEdit *m_edtLecturerEmpNo = nullptr;
+    QLineEdit *m_edtLecturerName = nullptr;
+};
