@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "SqlQuery.h"
 #include "StoredProc.h"
+#include "TestSupport.h"
 #include <QStringList>
 #include <QVariantHash>
 
@@ -34,26 +35,13 @@ inline QString script()
 // Runs a procedure; returns its outputs. Throws DbError.
 inline QVariantHash call(Session &s, const QString &proc, const QVariantHash &params)
 {
-    StoredProc p(s, proc);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        p.setParam(it.key(), it.value());
-    p.execProc();
-    QVariantHash out;
-    for (const ProcParam &pp : p.params())
-        if (pp.direction == ProcParam::Out)
-            out.insert(pp.name, p.output(pp.name));
-    return out;
+    return callProc(s, proc, params);
 }
 
 // The message of a failing call, empty when it succeeded.
 inline QString failure(Session &s, const QString &proc, const QVariantHash &params)
 {
-    try {
-        call(s, proc, params);
-        return {};
-    } catch (const DbError &e) {
-        return e.message();
-    }
+    return procFailure(s, proc, params);
 }
 
 inline QVariantHash hold(const QString &no, const QString &status = QStringLiteral("2"),

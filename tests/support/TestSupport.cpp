@@ -2,6 +2,7 @@
 #include "DbError.h"
 #include "Schema.h"
 #include "SqlScript.h"
+#include "StoredProc.h"
 #include "ZZD000.h"
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -170,4 +171,27 @@ QJsonArray readXlsValues(const QString &path, QString *error)
         rows.append(values);
     }
     return rows;
+}
+
+QVariantHash callProc(Session &s, const QString &proc, const QVariantHash &params)
+{
+    StoredProc p(s, proc);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        p.setParam(it.key(), it.value());
+    p.execProc();
+    QVariantHash out;
+    for (const ProcParam &pp : p.params())
+        if (pp.direction == ProcParam::Out)
+            out.insert(pp.name, p.output(pp.name));
+    return out;
+}
+
+QString procFailure(Session &s, const QString &proc, const QVariantHash &params)
+{
+    try {
+        callProc(s, proc, params);
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
+    }
 }

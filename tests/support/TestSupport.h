@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantHash>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
@@ -83,3 +84,9 @@ QString sourcePath(const QString &relative);
 QJsonArray readXlsSheet(const QString &path, QString *error);
 // The same sheet with the values only.
 QJsonArray readXlsValues(const QString &path, QString *error);
+
+// Runs a stored procedure on the session with the given inputs; returns its
+// outputs. Throws DbError.
+QVariantHash callProc(Session &s, const QString &proc, const QVariantHash &params);
+// The message of a failing procedure call, empty when it succeeded.
+QString procFailure(Session &s, const QString &proc, const QVariantHash &params);

@@ -5,6 +5,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerShellProcedures(catalog);
     registerEquipmentProcedures(catalog);
     registerStorageProcedures(catalog);
+    registerEventsProcedures(catalog);
 }
 
 void generateDemoData(Session &session)

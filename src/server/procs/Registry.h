@@ -10,6 +10,7 @@ void registerAllProcedures(ProcCatalog &catalog);
 void registerShellProcedures(ProcCatalog &catalog);
 void registerEquipmentProcedures(ProcCatalog &catalog);
 void registerStorageProcedures(ProcCatalog &catalog);
+void registerEventsProcedures(ProcCatalog &catalog);
 
 // Demo rows that are generated rather than listed (a fleet of several hundred
 // pieces, rentals over several days); each area adds its generator here.
