@@ -54,9 +54,9 @@ const Program Programs[] = {
     {u"EDI010", &make<TfrmEDI010>},
     {u"EDI020", &make<TfrmEDI020>},
     {u"EDI030", &make<TfrmEDI030>},
-    {u"EDS040", nullptr},
-    {u"EDS050", nullptr},
-    {u"EDS060", nullptr},
+    {u"EDS040", &make<TfrmEDS040>},
+    {u"EDS050", &make<TfrmEDS050>},
+    {u"EDS060", &make<TfrmEDS060>},
     {u"EEI010", nullptr}, // the patrol accident entry: TfrmEEI020
     {u"EEI021", nullptr},
     {u"EES001", nullptr},
