@@ -28,6 +28,8 @@ trap stop_pg EXIT
 export SPORTS_TEST_PG_HOST=127.0.0.1
 export SPORTS_TEST_PG_PORT="$PGPORT"
 export SPORTS_TEST_PG_USER=postgres
+# A PostgreSQL row that cannot run fails here instead of being skipped.
+export SPORTS_TEST_REQUIRE_PG=1
 
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"

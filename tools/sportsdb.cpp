@@ -9,6 +9,7 @@
 #include "Schema.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "SqlScript.h"
 #include "StoredProc.h"
 #include "ZZC000.h"
 #include "ZZD000.h"
@@ -137,7 +138,13 @@ ConnectionSettings targetFrom(const Args &a)
             usage(QStringLiteral("--pg에는 --user가 필요합니다."));
         s.engine = Dialect::Engine::Postgres;
         s.host = m.captured(1);
-        s.port = m.captured(2).isEmpty() ? 5432 : m.captured(2).toInt();
+        s.port = 5432;
+        if (!m.captured(2).isEmpty()) {
+            bool ok = false;
+            s.port = m.captured(2).toInt(&ok);
+            if (!ok || s.port < 1 || s.port > 65535)
+                usage(QStringLiteral("포트 번호는 1에서 65535 사이여야 합니다: %1").arg(m.captured(2)));
+        }
         s.database = m.captured(3);
         return s;
     }
@@ -260,7 +267,14 @@ int cmdSql(const QStringList &rest)
     const Args a = parse(rest, kTargetOptions, {});
     if (a.positional.isEmpty())
         usage(QStringLiteral("실행할 SQL 문장이 없습니다."));
-    const QString sql = a.positional.first();
+    // One statement only: PostgreSQL would run every statement of the text and
+    // report on the last, SQLite would refuse with a meaningless message.
+    const QStringList statements = SqlScript::split(a.positional.first());
+    if (statements.isEmpty())
+        usage(QStringLiteral("실행할 SQL 문장이 없습니다."));
+    if (statements.size() > 1)
+        usage(QStringLiteral("SQL 문장은 한 번에 하나만 실행할 수 있습니다. (%1개의 문장이 있습니다)").arg(statements.size()));
+    const QString sql = statements.first();
     Session s(existingTarget(a));
     s.open();
     SqlQuery q(s, sql);

@@ -1,7 +1,11 @@
 #include "ProcCatalog.h"
+#include "Cp949.h"
 #include "DbError.h"
 #include "SqlQuery.h"
+#include "TableColumns.h"
 #include "procs/Registry.h"
+#include <QDate>
+#include <QRegularExpression>
 
 QString ProcContext::in(const QString &name) const
 {
@@ -34,6 +38,47 @@ QVariantHash ProcContext::columns(const QStringList &names) const
     for (const QString &n : names)
         h.insert(n.toUpper(), m_inputs.value(QLatin1Char('A') + n.toUpper()));
     return h;
+}
+
+void ProcContext::checkInputs(const QString &table, const QHash<QString, QString> &captions) const
+{
+    const QHash<QString, TextColumn> &columns = TableColumns::of(table);
+    if (columns.isEmpty())
+        fail(QStringLiteral("테이블 %1의 컬럼 정보가 없습니다.").arg(table));
+    for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('A')))
+            continue;
+        const QString column = it.key().mid(1);
+        const auto col = columns.constFind(column);
+        if (col == columns.cend())
+            continue;
+        const QString text = RowSet::toText(it.value());
+        if (text.isEmpty())
+            continue;
+        const QString caption = captions.value(column, column);
+        const qsizetype bad = Cp949::firstUnencodable(text);
+        if (bad >= 0) {
+            const QChar c = text.at(bad);
+            const bool pair = c.isHighSurrogate() && bad + 1 < text.size() && text.at(bad + 1).isLowSurrogate();
+            // Half a pair or a control character cannot be shown; its code can.
+            const QString shown = pair ? text.mid(bad, 2)
+                                  : c.isSurrogate() || !c.isPrint()
+                                      ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                                      : QString(c);
+            fail(QStringLiteral("%1에 저장할 수 없는 문자(%2)가 있습니다.").arg(caption, shown));
+        }
+        const int bytes = Cp949::byteLength(text);
+        if (bytes > col->bytes)
+            fail(QStringLiteral("%1은(는) %2바이트까지 입력할 수 있습니다. (입력: %3바이트, 한글은 한 자에 2바이트)")
+                     .arg(caption)
+                     .arg(col->bytes)
+                     .arg(bytes));
+        if (col->date) {
+            static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
+            if (!eight.match(text).hasMatch() || !QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
+                fail(QStringLiteral("%1을(를) 정확히 입력하십시오. (없는 날짜: %2)").arg(caption, text));
+        }
+    }
 }
 
 ProcCatalog &ProcCatalog::instance()

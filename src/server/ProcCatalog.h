@@ -37,6 +37,12 @@ public:
     [[noreturn]] static void fail(const QString &message);
     // Inputs whose names begin with "A", keyed without the "A": the row's columns.
     QVariantHash columns(const QStringList &names) const;
+    // Refuses, with a Korean message naming the field, any input "A" + column of
+    // the table's text columns that the column cannot hold as this system means
+    // it: wider than the column in CP949 bytes, with a character CP949 lacks, or
+    // not a real yyyymmdd date in a date column. Empty inputs pass. captions
+    // name the columns in the messages (by column name; the column name otherwise).
+    void checkInputs(const QString &table, const QHash<QString, QString> &captions = {}) const;
 
 private:
     Session &m_session;

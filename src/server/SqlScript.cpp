@@ -8,23 +8,54 @@ QStringList SqlScript::split(const QString &script)
 {
     QStringList out;
     QString current;
-    bool inQuote = false;
+    // ';' ends a statement only outside texts, quoted names and comments.
+    enum { Plain, Text, Name, Comment } state = Plain;
     const int n = int(script.size());
     for (int i = 0; i < n; ++i) {
         const QChar c = script.at(i);
-        if (!inQuote && c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
-            while (i < n && script.at(i) != QLatin1Char('\n'))
+        const QChar next = i + 1 < n ? script.at(i + 1) : QChar();
+        switch (state) {
+        case Plain:
+            if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+                while (i < n && script.at(i) != QLatin1Char('\n'))
+                    ++i;
+                current += QLatin1Char('\n');
+                continue;
+            }
+            if (c == QLatin1Char(';')) {
+                if (!current.trimmed().isEmpty())
+                    out << current.trimmed();
+                current.clear();
+                continue;
+            }
+            if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                current += QLatin1String("/*");
                 ++i;
-            current += QLatin1Char('\n');
-            continue;
-        }
-        if (c == QLatin1Char('\''))
-            inQuote = !inQuote;
-        if (!inQuote && c == QLatin1Char(';')) {
-            if (!current.trimmed().isEmpty())
-                out << current.trimmed();
-            current.clear();
-            continue;
+                state = Comment;
+                continue;
+            }
+            if (c == QLatin1Char('\''))
+                state = Text;
+            else if (c == QLatin1Char('"'))
+                state = Name;
+            break;
+        case Text: // a doubled quote leaves and re-enters: same result
+            if (c == QLatin1Char('\''))
+                state = Plain;
+            break;
+        case Name:
+            if (c == QLatin1Char('"'))
+                state = Plain;
+            break;
+        case Comment:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                current += c;
+                current += next;
+                ++i;
+                state = Plain;
+                continue;
+            }
+            break;
         }
         current += c;
     }

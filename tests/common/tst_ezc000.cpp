@@ -31,7 +31,7 @@ class TestLookups : public QObject
 private slots:
     void initTestCase()
     {
-        for (const QString &engine : testEngines()) {
+        for (const QString &engine : availableEngines()) {
             auto db = std::make_shared<TestDatabase>(engine);
             db->exec(QStringLiteral(
                 // Inserted in code order so every engine returns them in the same order.

@@ -130,7 +130,7 @@ class TestPickers : public QObject
 private slots:
     void initTestCase()
     {
-        for (const QString &engine : testEngines()) {
+        for (const QString &engine : availableEngines()) {
             auto db = std::make_shared<TestDatabase>(engine);
             db->exec(Fixture);
             m_dbs.insert(engine, db);

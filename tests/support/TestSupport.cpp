@@ -40,12 +40,40 @@ PresenterGuard::~PresenterGuard()
     Presenter::install(std::move(m_previous));
 }
 
+namespace {
+bool postgresConfigured()
+{
+    return !qEnvironmentVariableIsEmpty("SPORTS_TEST_PG_HOST");
+}
+} // namespace
+
 QStringList testEngines()
 {
+    return {QStringLiteral("sqlite"), QStringLiteral("postgres")};
+}
+
+QStringList availableEngines()
+{
     QStringList e{QStringLiteral("sqlite")};
-    if (!qEnvironmentVariableIsEmpty("SPORTS_TEST_PG_HOST"))
+    if (postgresConfigured())
         e << QStringLiteral("postgres");
     return e;
+}
+
+bool TestSupport::engineMissing(const char *column)
+{
+    if (qstrcmp(column, "engine") != 0)
+        return false;
+    const QString engine = *static_cast<QString *>(QTest::qData("engine", QMetaType::QString));
+    if (availableEngines().contains(engine))
+        return false;
+    if (!qEnvironmentVariableIsEmpty("SPORTS_TEST_REQUIRE_PG"))
+        QTest::qFail("SPORTS_TEST_REQUIRE_PG is set but no PostgreSQL server is named (SPORTS_TEST_PG_HOST)", __FILE__,
+                     __LINE__);
+    else
+        QTest::qSkip("no PostgreSQL test server: set SPORTS_TEST_PG_HOST, SPORTS_TEST_PG_PORT and SPORTS_TEST_PG_USER",
+                     __FILE__, __LINE__);
+    return true;
 }
 
 void addEngineRows()

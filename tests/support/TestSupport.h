@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariantHash>
 #include <memory>
 
@@ -45,11 +46,30 @@ private:
     std::unique_ptr<Presenter> m_previous;
 };
 
-// Which engines a database test runs on: SQLite always, PostgreSQL when the
-// environment names a server (SPORTS_TEST_PG_HOST, _PORT, _USER).
+// The engines every database test has rows for: SQLite and PostgreSQL. A
+// PostgreSQL row runs when the environment names a server (SPORTS_TEST_PG_HOST,
+// _PORT, _USER); otherwise it is skipped with the reason, or fails when
+// SPORTS_TEST_REQUIRE_PG is set (CI), so that a run without the server never
+// passes for one that covered both engines.
 QStringList testEngines();
+// The engines a test can open a database on now (for set-up outside the rows).
+QStringList availableEngines();
 // Adds one QTest row per engine: column "engine" (QString).
 void addEngineRows();
+
+namespace TestSupport {
+// Called by QFETCH for every column: true when the column is the row's engine
+// and that engine is not available; the skip or failure is then recorded.
+bool engineMissing(const char *column);
+} // namespace TestSupport
+
+// QFETCH as QtTest defines it, ending the test function at once on a row for an
+// engine that is not available. Every database test fetches its "engine" first.
+#undef QFETCH
+#define QFETCH(Type, name)                                                                                         \
+    Type name = *static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<typename std::remove_cv<Type>::type>())); \
+    if (TestSupport::engineMissing(#name))                                                                         \
+    return
 
 // An empty database on the named engine ("sqlite" or "postgres"), with the schema
 // created and nothing else; dropped when the object goes.

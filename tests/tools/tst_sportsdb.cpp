@@ -133,6 +133,11 @@ private slots:
             << QStringList{QStringLiteral("create"), QStringLiteral("--pg"), QStringLiteral("localhost:5432"), QStringLiteral("--user"),
                            QStringLiteral("u")}
             << QStringLiteral("형식");
+        for (const char *port : {"0", "65536", "99999999999"})
+            QTest::addRow("port %s", port) << QStringList{QStringLiteral("sql"), QStringLiteral("--pg"),
+                                                          QStringLiteral("localhost:%1/x").arg(QLatin1String(port)),
+                                                          QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("SELECT 1")}
+                                            << QStringLiteral("포트 번호는 1에서 65535 사이");
         QTest::newRow("missing sqlite file") << QStringList{QStringLiteral("sql"), QStringLiteral("--sqlite"),
                                                             QStringLiteral("/nonexistent/x.db"), QStringLiteral("SELECT 1")}
                                              << QStringLiteral("파일이 없습니다");
@@ -153,6 +158,36 @@ private slots:
         const Run r = run(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // "sql" runs exactly one statement: a text with two is refused before any
+    // of it runs; a ";" inside a text, a comment or at the end does not count.
+    void sqlRunsOneStatement_data() { addEngineRows(); }
+    void sqlRunsOneStatement()
+    {
+        QFETCH(QString, engine);
+        QTemporaryDir dir;
+        const QStringList db = target(engine, dir);
+        Run r = run(QStringList{QStringLiteral("create")} + db);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const auto sql = [&](const QString &text) { return run(QStringList{QStringLiteral("sql")} + db + QStringList{text}); };
+
+        r = sql(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0001', '01', 'a'); DELETE FROM ZX010MS"));
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("하나만")), qPrintable(r.err));
+        r = sql(QStringLiteral("SELECT COUNT(*) AS N FROM ZX010MS WHERE HEAD = 'Z0001'"));
+        QCOMPARE(r.out, QStringLiteral("N\n0\n"));
+
+        r = sql(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0001', '01', 'a;b') /* ; */ -- ;\n;"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("1\n"));
+        r = sql(QStringLiteral("SELECT DETAIL_NAME AS \"X;Y\" FROM ZX010MS WHERE HEAD = 'Z0001' ;"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out.toUpper(), QStringLiteral("X;Y\nA;B\n"));
+
+        r = sql(QStringLiteral(" ; -- nothing"));
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("문장이 없습니다")), qPrintable(r.err));
     }
 
     void sqlParameterErrors()

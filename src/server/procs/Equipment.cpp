@@ -1,12 +1,16 @@
 #include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
+#include "Session.h"
+#include <algorithm>
+#include <tuple>
 #include <QDate>
 #include <QRegularExpression>
 
-// Stored procedures of the equipment masters and the rental desk. Holds of a
-// piece (EB020TM) are guarded by the table's key; new numbers by the general
-// counter; rows of one rental by updating their header first.
+// Stored procedures of the equipment masters and the rental desk. Whatever
+// checks a piece and then writes locks the piece's EB020MS row first; holds of
+// a piece (EB020TM) are also guarded by the table's key; new numbers by the
+// general counter; rows of one rental by updating their header first.
 
 namespace {
 
@@ -54,6 +58,41 @@ void requireNumber(const ProcContext &ctx, const QString &param, const QString &
         ProcContext::fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."));
 }
 
+// Field names of the desks, for the messages about what a column cannot hold.
+const QHash<QString, QString> &captions()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("RUN_DATE"), QStringLiteral("운행일자")},
+        {QStringLiteral("FAC_GUBUN"), QStringLiteral("코스,리프트구분")},
+        {QStringLiteral("FAC_DETAIL_GUBUN"), QStringLiteral("세부구분")},
+        {QStringLiteral("RUN_YN"), QStringLiteral("운행여부")},
+        {QStringLiteral("AREA_GUBUN"), QStringLiteral("*지역구분")},
+        {QStringLiteral("EQUIP_GUBUN"), QStringLiteral("*장비구분")},
+        {QStringLiteral("EQUIP_NO"), QStringLiteral("*장비번호")},
+        {QStringLiteral("EQUIP_SIZE_GUBUN"), QStringLiteral("*사이즈")},
+        {QStringLiteral("BUY_DATE"), QStringLiteral("*구입일자")},
+        {QStringLiteral("BOOTS_SIZE_GUBUN"), QStringLiteral("*사이즈")},
+        {QStringLiteral("RENT_DATE"), QStringLiteral("*대여일자")},
+        {QStringLiteral("DEAL_NAME"), QStringLiteral("*취급자")},
+        {QStringLiteral("KEEP_KIND_GUBUN"), QStringLiteral("보관내용")},
+        {QStringLiteral("KEEP_BOX_NO"), QStringLiteral("보관함번호")},
+        {QStringLiteral("TICKET_KIND"), QStringLiteral("권종")},
+        {QStringLiteral("RENT_STAT"), QStringLiteral("대여상태")},
+        {QStringLiteral("RENT_NAME"), QStringLiteral("대여자명")},
+        {QStringLiteral("TEL_NO"), QStringLiteral("연락처")},
+        {QStringLiteral("SHOES_SIZE"), QStringLiteral("부츠사이즈")},
+        {QStringLiteral("ZIP_CODE"), QStringLiteral("우편번호")},
+        {QStringLiteral("ADDR1"), QStringLiteral("주소1")},
+        {QStringLiteral("ADDR2"), QStringLiteral("주소2")},
+        {QStringLiteral("SVRL_RENT_FROM_DATE"), QStringLiteral("연일대여시작일자")},
+        {QStringLiteral("SVRL_RENT_TO_DATE"), QStringLiteral("연일대여끝일자")},
+        {QStringLiteral("REMARK"), QStringLiteral("비고")},
+        {QStringLiteral("U_EMP_NO"), QStringLiteral("사원번호")},
+        {QStringLiteral("U_IP"), QStringLiteral("IP주소")},
+    };
+    return names;
+}
+
 QString editStatus(const ProcContext &ctx)
 {
     const QString s = ctx.in(QStringLiteral("AEDITSTATUS"));
@@ -75,11 +114,42 @@ QVariantHash merged(QVariantHash a, const QVariantHash &b)
     return a;
 }
 
+struct PieceKey
+{
+    QString date, area, kind, no;
+    QVariantHash params() const
+    {
+        return {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("AREA_GUBUN"), area},
+                {QStringLiteral("EQUIP_GUBUN"), kind}, {QStringLiteral("EQUIP_NO"), no}};
+    }
+};
+
+// Every check-then-write on pieces starts by locking the pieces' master rows,
+// always in key order, so that desks meeting on the same pieces queue one
+// behind the other (and never wait for each other in a circle); each check
+// after it reads what the desk before has committed. SQLite's writers are
+// queued by the database lock already.
+void lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
+{
+    const auto key = [](const PieceKey &p) { return std::tie(p.area, p.kind, p.no); };
+    std::sort(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) < key(b); });
+    for (int i = 0; i < pieces.size(); ++i) {
+        const PieceKey &p = pieces.at(i);
+        if (p.no.isEmpty() || (i > 0 && key(pieces.at(i - 1)) == key(p)))
+            continue;
+        ctx.select(QStringLiteral("SELECT EQUIP_NO FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN "
+                                  "AND EQUIP_NO = :EQUIP_NO")
+                       + ctx.session().dialect().forUpdate(),
+                   p.params());
+    }
+}
+
 // ---- EBI010: course and lift run information ------------------------------
 
 void createRunDay(ProcContext &ctx)
 {
     requireDate(ctx, QStringLiteral("ARUN_DATE"), QStringLiteral("운행일자"), true);
+    ctx.checkInputs(QStringLiteral("EB010MS"), captions());
     // Every course (E0006) and lift (E0007) with its facility kind, running by
     // default; rows already there are kept, so a second call changes nothing.
     ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, "
@@ -105,12 +175,17 @@ void saveRunRow(ProcContext &ctx)
     }
     requireText(ctx, QStringLiteral("AFAC_GUBUN"), QStringLiteral("코스,리프트구분"));
     requireText(ctx, QStringLiteral("AFAC_DETAIL_GUBUN"), QStringLiteral("세부구분"));
-    const int n = ctx.exec(sql("UPDATE EB010MS SET RUN_YN = :RUN_YN, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW") + key, p);
-    if (n == 0)
-        ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
-                     "U_EMP_NO, U_IP, U_DATE) VALUES (:RUN_DATE, :FAC_GUBUN, :FAC_DETAIL_GUBUN, :RUN_YN, :U_EMP_NO, :U_IP, "
-                     "$NOW, :U_EMP_NO, :U_IP, $NOW)"),
-                 p);
+    ctx.checkInputs(QStringLiteral("EB010MS"), captions());
+    const QString update = sql("UPDATE EB010MS SET RUN_YN = :RUN_YN, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW") + key;
+    // A second desk creating the same row at the same moment waits on the key
+    // and then updates the row the first one created.
+    if (ctx.exec(update, p) == 0
+        && ctx.exec(sql("INSERT INTO EB010MS (RUN_DATE, FAC_GUBUN, FAC_DETAIL_GUBUN, RUN_YN, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
+                        "U_EMP_NO, U_IP, U_DATE) VALUES (:RUN_DATE, :FAC_GUBUN, :FAC_DETAIL_GUBUN, :RUN_YN, :U_EMP_NO, :U_IP, "
+                        "$NOW, :U_EMP_NO, :U_IP, $NOW) ON CONFLICT DO NOTHING"),
+                    p)
+               == 0)
+        ctx.exec(update, p);
 }
 
 // ---- EBI020: equipment pieces ----------------------------------------------
@@ -162,6 +237,8 @@ void saveEquipment(ProcContext &ctx)
     if (status == QLatin1String("3")) {
         // A piece that is out, or chosen at a desk, must not vanish from under
         // its rental.
+        lockPieces(ctx, {{QString(), ctx.in(QStringLiteral("AAREA_GUBUN")), ctx.in(QStringLiteral("AEQUIP_GUBUN")),
+                          ctx.in(QStringLiteral("AEQUIP_NO"))}});
         const RowSet piece = ctx.select(QStringLiteral("SELECT SVRL_RENT_YN FROM EB020MS") + key, p);
         if (piece.isEmpty())
             return;
@@ -183,6 +260,7 @@ void saveEquipment(ProcContext &ctx)
     if (rentYn != QLatin1String("Y") && rentYn != QLatin1String("N"))
         ProcContext::fail(QStringLiteral("*장비대여 가능여부을(를) 정확히 입력하십시오."));
     requireDate(ctx, QStringLiteral("ABUY_DATE"), QStringLiteral("*구입일자"), true);
+    ctx.checkInputs(QStringLiteral("EB020MS"), captions());
 
     if (status == QLatin1String("2")) {
         // The screen never types a number: a new piece takes the next one of its area and kind.
@@ -218,6 +296,8 @@ void saveBootsStock(ProcContext &ctx)
                                                {QStringLiteral("BOOTS_SIZE_GUBUN"), ctx.in(QStringLiteral("ABOOTS_SIZE_GUBUN"))},
                                                {QStringLiteral("STOCK_QTY"), qty}});
     const QString key = QStringLiteral(" WHERE AREA_GUBUN = :AREA_GUBUN AND BOOTS_SIZE_GUBUN = :BOOTS_SIZE_GUBUN");
+    if (status != QLatin1String("3"))
+        ctx.checkInputs(QStringLiteral("EB030MS"), captions());
     if (status == QLatin1String("3")) {
         ctx.exec(QStringLiteral("DELETE FROM EB030MS") + key, p);
     } else if (status == QLatin1String("2")) {
@@ -247,6 +327,7 @@ void saveRentalHeader(ProcContext &ctx)
     const QString status = ctx.in(QStringLiteral("AEDITSTATUS"));
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     requireText(ctx, QStringLiteral("AAREA_GUBUN"), QStringLiteral("*지역구분"));
+    ctx.checkInputs(QStringLiteral("EB040MS"), captions());
     QVariantHash p = merged(audit(ctx), merged(rentalKey(ctx), {{QStringLiteral("DEAL_NAME"), ctx.in(QStringLiteral("ADEAL_NAME"))},
                                                                 {QStringLiteral("KEEP_KIND_GUBUN"), ctx.in(QStringLiteral("AKEEP_KIND_GUBUN"))},
                                                                 {QStringLiteral("KEEP_BOX_NO"), ctx.in(QStringLiteral("AKEEP_BOX_NO"))}}));
@@ -287,16 +368,6 @@ void saveRentalHeader(ProcContext &ctx)
         ProcContext::fail(QStringLiteral("대여번호 %1 의 대여자료가 존재하지 않습니다.").arg(ctx.in(QStringLiteral("ARENT_NO"))));
     ctx.setOut(QStringLiteral("ANEW_RENT_NO"), ctx.in(QStringLiteral("ARENT_NO")));
 }
-
-struct PieceKey
-{
-    QString date, area, kind, no;
-    QVariantHash params() const
-    {
-        return {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("AREA_GUBUN"), area},
-                {QStringLiteral("EQUIP_GUBUN"), kind}, {QStringLiteral("EQUIP_NO"), no}};
-    }
-};
 
 // Refuses a piece that another rental row has out, or another desk holds.
 // `ownRow` is this rental row (rent number and sequence) when it is already
@@ -392,6 +463,7 @@ void saveRentalRow(ProcContext &ctx)
     const QString oldState = old.isEmpty() ? QString() : old.text(0, 0);
 
     if (status == QLatin1String("3")) {
+        lockPieces(ctx, {oldPiece});
         ctx.exec(QStringLiteral("DELETE FROM EB040DT WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN AND "
                                 "RENT_NO = :RENT_NO AND RENT_SEQ = :RENT_SEQ"),
                  merged(key, {{QStringLiteral("RENT_SEQ"), seq}}));
@@ -417,7 +489,9 @@ void saveRentalRow(ProcContext &ctx)
     const QString to = ctx.in(QStringLiteral("ASVRL_RENT_TO_DATE"));
     if (!from.isEmpty() && !to.isEmpty() && to < from)
         ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
+    ctx.checkInputs(QStringLiteral("EB040DT"), captions());
 
+    lockPieces(ctx, {oldPiece, piece});
     if (rentsOut(state) && !piece.no.isEmpty()) {
         const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
         ensurePieceFree(ctx, piece, ctx.in(QStringLiteral("ARENT_NO")), status == QLatin1String("1") ? seq : QString(),
@@ -481,8 +555,11 @@ void holdOrRelease(ProcContext &ctx)
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     if (piece.no.isEmpty())
         ProcContext::fail(QStringLiteral("선택된 장비가 없습니다"));
-    // One statement: the piece must be rentable and not out, and the key of
-    // EB020TM lets only the first of two desks in.
+    ctx.checkInputs(QStringLiteral("EB020TM"), captions());
+    // Behind a desk that is saving this piece, so the check below sees its row.
+    lockPieces(ctx, {piece});
+    // The piece must be rentable and not out, and the key of EB020TM lets only
+    // the first of two desks in.
     const int held = ctx.exec(sql("INSERT INTO EB020TM (RENT_DATE, AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, U_EMP_NO, U_IP, U_DATE) "
                                   "SELECT :RENT_DATE, AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, :U_EMP_NO, :U_IP, $NOW FROM EB020MS "
                                   "WHERE AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO "

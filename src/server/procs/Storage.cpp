@@ -50,6 +50,28 @@ qlonglong keepNoOf(const ProcContext &c)
     return no;
 }
 
+// Field names of the storage desk, for the messages about what a column cannot hold.
+const QHash<QString, QString> &captions()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("SEASON_GUBUN"), QStringLiteral("*시즌")},       {QStringLiteral("AREA_GUBUN"), QStringLiteral("*지역구분")},
+        {QStringLiteral("KEEP_STAT"), QStringLiteral("보관상태")},       {QStringLiteral("IPGO_DATE"), QStringLiteral("입고일자")},
+        {QStringLiteral("CHULGO_DATE"), QStringLiteral("출고일자")},     {QStringLiteral("GUEST_NO"), QStringLiteral("우대번호")},
+        {QStringLiteral("GUEST_NAME"), QStringLiteral("우대명")},        {QStringLiteral("KEEP_GUBUN"), QStringLiteral("보관구분")},
+        {QStringLiteral("EQUIP_GUBUN"), QStringLiteral("장비구분")},     {QStringLiteral("EQUIP_NAME_GUBUN"), QStringLiteral("장비명구분")},
+        {QStringLiteral("EQUIP_NAME_ETC"), QStringLiteral("장비명기타")}, {QStringLiteral("NATIVE_NO"), QStringLiteral("고유번호")},
+        {QStringLiteral("POELS_YN"), QStringLiteral("폴유무")},          {QStringLiteral("POELS_NAME"), QStringLiteral("폴명")},
+        {QStringLiteral("MEMBER_NO"), QStringLiteral("회원번호")},       {QStringLiteral("KEEP_NAME"), QStringLiteral("보관자명")},
+        {QStringLiteral("ZIP_CODE"), QStringLiteral("우편번호")},        {QStringLiteral("ADDR1"), QStringLiteral("주소1")},
+        {QStringLiteral("ADDR2"), QStringLiteral("주소2")},              {QStringLiteral("TEL_NO"), QStringLiteral("연락처(자택)")},
+        {QStringLiteral("MOBILE_NO"), QStringLiteral("연락처(핸드폰)")}, {QStringLiteral("KEEP_BOX_NO"), QStringLiteral("보관함번호")},
+        {QStringLiteral("REMARK"), QStringLiteral("비고")},              {QStringLiteral("CONF_QUESTION"), QStringLiteral("질문")},
+        {QStringLiteral("CONF_ANSWER"), QStringLiteral("답변")},         {QStringLiteral("U_EMP_NO"), QStringLiteral("사원번호")},
+        {QStringLiteral("U_IP"), QStringLiteral("IP주소")},
+    };
+    return names;
+}
+
 void saveKeep(ProcContext &c)
 {
     const QString season = c.in(QStringLiteral("ASEASON_GUBUN")).trimmed();
@@ -60,6 +82,8 @@ void saveKeep(ProcContext &c)
     const QString status = c.in(QStringLiteral("AEDITSTATUS"));
     if (status != QLatin1String("1") && status != QLatin1String("2") && status != QLatin1String("3"))
         ProcContext::fail(QStringLiteral("작업구분이 올바르지 않습니다. [%1]").arg(status));
+    if (status != QLatin1String("3"))
+        c.checkInputs(QStringLiteral("EB050MS"), captions());
 
     QVariantHash v = c.columns(keepColumns());
     v.insert(QStringLiteral("SEASON_GUBUN"), season);

@@ -7,8 +7,11 @@
 namespace Cp949 {
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
-// True when every character of the text has a CP949 form.
+// True when every character of the text has a CP949 form. Half of a surrogate
+// pair is no character and has none.
 bool canEncode(const QString &text);
+// Position of the first character without a CP949 form, -1 when there is none.
+qsizetype firstUnencodable(const QString &text);
 // Number of CP949 bytes of the text.
 int byteLength(const QString &text);
 // The longest prefix of the text that fits in maxBytes CP949 bytes (never splits a character).

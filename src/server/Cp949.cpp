@@ -22,7 +22,25 @@ QString Cp949::decode(const QByteArray &bytes)
 
 bool Cp949::canEncode(const QString &text)
 {
-    return codec()->canEncode(text);
+    return firstUnencodable(text) < 0;
+}
+
+qsizetype Cp949::firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A half of a surrogate pair stands for no character at all; the codec
+        // would pass it on as '?'.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!codec()->canEncode(text.mid(i, 2)))
+                return i;
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || !codec()->canEncode(c))
+            return i;
+    }
+    return -1;
 }
 
 int Cp949::byteLength(const QString &text)

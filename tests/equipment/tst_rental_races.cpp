@@ -1,0 +1,286 @@
+#include "EquipmentFixture.h"
+#include "TestSupport.h"
+#include <QTest>
+#include <barrier>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+
+using namespace EquipmentFixture;
+
+namespace {
+
+constexpr int kDesks = 4;
+constexpr int kTrials = 100;
+
+QString deskIp(int desk)
+{
+    return QStringLiteral("10.0.1.%1").arg(desk + 1);
+}
+
+QVariantHash rowOf(const QString &status, const QString &rentNo, const QString &seq, const QString &state, const QString &piece,
+                   int desk)
+{
+    return row(status, rentNo, seq, state, piece, {}, {}, deskIp(desk));
+}
+
+// Desks that are open the whole time, each on a connection of its own in a
+// thread of its own, and meet at a barrier before every trial: what the main
+// thread sets up before the barrier they all see, and what they did it reads
+// after the second one.
+class DeskPool
+{
+public:
+    using Job = std::function<QString(int desk, Session &session, std::mt19937 &random)>;
+
+    explicit DeskPool(const ConnectionSettings &settings) : m_sync(kDesks + 1)
+    {
+        for (int d = 0; d < kDesks; ++d)
+            m_threads.emplace_back([this, settings, d] { run(settings, d); });
+    }
+    ~DeskPool()
+    {
+        m_job = nullptr;
+        m_sync.arrive_and_wait();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+    // Runs job on every desk at once; returns what each desk answered.
+    QStringList runOnce(const Job &job)
+    {
+        m_job = job;
+        m_sync.arrive_and_wait(); // start
+        m_sync.arrive_and_wait(); // all done
+        return QStringList(std::begin(m_results), std::end(m_results));
+    }
+
+private:
+    void run(const ConnectionSettings &settings, int desk)
+    {
+        std::mt19937 random(20260 + desk);
+        std::unique_ptr<Session> session;
+        QString openError;
+        try {
+            session = std::make_unique<Session>(settings);
+            session->open();
+        } catch (const DbError &e) {
+            openError = QStringLiteral("connection: ") + e.message();
+        }
+        for (;;) {
+            m_sync.arrive_and_wait();
+            if (!m_job)
+                return;
+            // Desks reach the server a little apart, in a different order every time.
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+            try {
+                m_results[desk] = openError.isEmpty() ? m_job(desk, *session, random) : openError;
+            } catch (const DbError &e) {
+                m_results[desk] = QStringLiteral("error: ") + e.message();
+            }
+            m_sync.arrive_and_wait();
+        }
+    }
+
+    std::barrier<> m_sync;
+    Job m_job;
+    QString m_results[kDesks];
+    std::vector<std::thread> m_threads;
+};
+
+// A rental row saved as the desk saves it: inside a transaction of its own.
+QString saveRow(Session &s, const QVariantHash &params)
+{
+    try {
+        Transaction tx(s);
+        call(s, QStringLiteral("PR_EBI040_02"), params);
+        tx.commit();
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
+    }
+}
+
+// Answers other than success or the busy message: engine errors such as a
+// deadlock would mean the desks are not queued in one order.
+QStringList unexpected(const QStringList &answers)
+{
+    QStringList odd;
+    for (const QString &a : answers)
+        if (!a.isEmpty() && a != kBusy)
+            odd << a;
+    return odd;
+}
+
+} // namespace
+
+// Several desks meeting on one piece at the same moment, many times over with
+// varied timing: a piece is never out twice on a day, and never held by one
+// desk while another has it out.
+class TestRentalRaces : public QObject
+{
+    Q_OBJECT
+
+    // One database and one set of desks per engine, shared by the races; each
+    // race has pieces of its own.
+    struct Resort
+    {
+        std::unique_ptr<TestDatabase> db;
+        std::unique_ptr<DeskPool> desks;
+        QString rentNo[kDesks];
+    };
+    std::map<QString, Resort> m_resorts;
+    Resort *m_resort = nullptr;
+
+    enum Race { TwoRent, HoldWhileSaved, Reopen, Races };
+    static QString pieceOf(Race race, int trial) { return QStringLiteral("%1").arg(10000 + race * kTrials + trial, 5, 10, QLatin1Char('0')); }
+
+    Session &session() { return m_resort->db->session(); }
+    QStringList runOnce(const DeskPool::Job &job) { return m_resort->desks->runOnce(job); }
+    QString rentNo(int desk) const { return m_resort->rentNo[desk]; }
+
+    // Day-rental rows of the piece on the day, and holds of it.
+    QPair<int, int> outAndHeld(const QString &piece)
+    {
+        const RowSet r = SqlQuery::select(
+            session(),
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM EB040DT WHERE EQUIP_NO = :P AND RENT_STAT = 'D' AND RENT_DATE = :D), "
+                           "(SELECT COUNT(*) FROM EB020TM WHERE EQUIP_NO = :P)"),
+            {{QStringLiteral("P"), piece}, {QStringLiteral("D"), kDate}});
+        return {r.text(0, 0).toInt(), r.text(0, 1).toInt()};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ProcCatalog::instance(); // registered before any desk thread asks for it
+    }
+    void init()
+    {
+        QFETCH(QString, engine);
+        Resort &r = m_resorts[engine];
+        m_resort = &r;
+        if (r.db)
+            return;
+        r.db = std::make_unique<TestDatabase>(engine);
+        r.db->exec(script());
+        QString pieces;
+        for (int t = 0; t < Races * kTrials; ++t)
+            pieces += QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN, EQUIP_RENT_YN) "
+                                     "VALUES ('M', 'CS', '%1', '170', 'Y');")
+                          .arg(10000 + t);
+        r.db->exec(pieces);
+        for (int d = 0; d < kDesks; ++d)
+            r.rentNo[d] = call(r.db->session(), QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"), {}, QStringLiteral("M"), deskIp(d)))
+                              .value(QStringLiteral("ANEW_RENT_NO"))
+                              .toString();
+        r.desks = std::make_unique<DeskPool>(r.db->settings());
+    }
+    void cleanupTestCase()
+    {
+        for (auto &[engine, r] : m_resorts)
+            r.desks.reset(); // the desks' connections go before their databases
+        m_resorts.clear();
+    }
+
+    // Two desks save a day-rental row for the same free piece at once.
+    void twoDesksRentOneFreePiece_data() { addEngineRows(); }
+    void twoDesksRentOneFreePiece()
+    {
+        int doubles = 0, unsaved = 0;
+        QStringList odd;
+        for (int t = 0; t < kTrials; ++t) {
+            const QString piece = pieceOf(TwoRent, t);
+            const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
+                return desk < 2 ? saveRow(s, rowOf(QStringLiteral("2"), rentNo(desk), {}, QStringLiteral("D"), piece, desk)) : QString();
+            });
+            const int out = outAndHeld(piece).first;
+            doubles += out > 1;
+            unsaved += out == 0;
+            odd += unexpected(answers);
+        }
+        qInfo("%d trials: %d double rentals, %d pieces not rented", kTrials, doubles, unsaved);
+        QCOMPARE(doubles, 0);
+        QCOMPARE(unsaved, 0);
+        QCOMPARE(odd, QStringList());
+    }
+
+    // A desk saves the piece it holds while three other desks try to hold it.
+    void heldPieceSavedWhileOthersReach_data() { addEngineRows(); }
+    void heldPieceSavedWhileOthersReach()
+    {
+        int heldWhileOut = 0, othersHeld = 0, lost = 0;
+        QStringList odd;
+        for (int t = 0; t < kTrials; ++t) {
+            const QString piece = pieceOf(HoldWhileSaved, t);
+            call(session(), QStringLiteral("PR_EBI040_03"), hold(piece, QStringLiteral("2"), deskIp(0)));
+            const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
+                if (desk == 0)
+                    return saveRow(s, rowOf(QStringLiteral("2"), rentNo(0), {}, QStringLiteral("D"), piece, 0));
+                return failure(s, QStringLiteral("PR_EBI040_03"), hold(piece, QStringLiteral("2"), deskIp(desk)));
+            });
+            const auto [out, held] = outAndHeld(piece);
+            lost += out != 1;
+            heldWhileOut += out > 0 && held > 0;
+            for (int d = 1; d < kDesks; ++d)
+                othersHeld += answers.at(d).isEmpty();
+            odd += unexpected(answers);
+        }
+        qInfo("%d trials: %d rented pieces still held, %d holds by other desks, %d rows lost", kTrials, heldWhileOut,
+              othersHeld, lost);
+        QCOMPARE(heldWhileOut, 0);
+        QCOMPARE(othersHeld, 0);
+        QCOMPARE(lost, 0);
+        QCOMPARE(odd, QStringList());
+    }
+
+    // A desk sets its returned row back to a day rental while another desk
+    // rents the piece, holding it first or saving at once.
+    void returnedRowReopenedWhileRented_data() { addEngineRows(); }
+    void returnedRowReopenedWhileRented()
+    {
+        int doubles = 0, heldWhileOut = 0, unsaved = 0;
+        QStringList odd;
+        for (int t = 0; t < kTrials; ++t) {
+            const QString piece = pieceOf(Reopen, t);
+            const QString seq = QString::number(5000 + t);
+            SqlQuery::execute(session(),
+                              QStringLiteral("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, TICKET_KIND, RENT_STAT, "
+                                             "EQUIP_GUBUN, EQUIP_NO, RENT_NAME) VALUES (:D, 'M', :N, :S, '01', 'R', 'CS', :P, '반납')"),
+                              {{QStringLiteral("D"), kDate}, {QStringLiteral("N"), rentNo(0)}, {QStringLiteral("S"), seq},
+                               {QStringLiteral("P"), piece}});
+
+            const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &random) {
+                if (desk == 0)
+                    return saveRow(s, rowOf(QStringLiteral("1"), rentNo(0), seq, QStringLiteral("D"), piece, 0));
+                if (desk != 1)
+                    return QString();
+                if (random() % 2) {
+                    const QString held = failure(s, QStringLiteral("PR_EBI040_03"), hold(piece, QStringLiteral("2"), deskIp(1)));
+                    if (!held.isEmpty())
+                        return held;
+                }
+                const QString saved = saveRow(s, rowOf(QStringLiteral("2"), rentNo(1), {}, QStringLiteral("D"), piece, 1));
+                if (!saved.isEmpty()) // the desk gives the piece back, as cancelling the row does
+                    call(s, QStringLiteral("PR_EBI040_03"), hold(piece, QStringLiteral("3"), deskIp(1)));
+                return saved;
+            });
+            const auto [out, held] = outAndHeld(piece);
+            doubles += out > 1;
+            unsaved += out == 0;
+            heldWhileOut += out > 0 && held > 0;
+            odd += unexpected(answers);
+        }
+        qInfo("%d trials: %d double rentals, %d rented pieces still held, %d pieces not rented", kTrials, doubles,
+              heldWhileOut, unsaved);
+        QCOMPARE(doubles, 0);
+        QCOMPARE(heldWhileOut, 0);
+        QCOMPARE(unsaved, 0);
+        QCOMPARE(odd, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRentalRaces)
+#include "tst_rental_races.moc"
