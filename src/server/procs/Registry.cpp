@@ -6,6 +6,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerEquipmentProcedures(catalog);
     registerStorageProcedures(catalog);
     registerSchoolProcedures(catalog);
+    registerEventsProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
