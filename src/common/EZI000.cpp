@@ -644,6 +644,9 @@ bool TfrmEZI000::canClose()
 
 bool TfrmEZI000::hasUnsavedChanges() const
 {
+    // In search mode the body is locked: whatever a default put there is no edit.
+    if (isSearchMode())
+        return !m_log.isEmpty();
     if (!m_log.isEmpty() || m_modified)
         return true;
     const int temp = tempColumn();

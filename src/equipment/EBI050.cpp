@@ -622,12 +622,15 @@ void TfrmEBI050::seasonExit()
 void TfrmEBI050::keepInDateExit()
 {
     const QString inDate = m_wmeKeepInDate->value().trimmed();
-    if (inDate.isEmpty() || !IsValidYmd(inDate) || m_loading)
+    if (inDate.isEmpty() || !IsValidYmd(inDate) || m_loading || isSearchMode())
         return;
     // A released item's release date is the day it went out, not a proposal.
     if (m_state == QLatin1String("R") && !m_wmeKeepOutDate->value().trimmed().isEmpty())
         return;
-    m_wmeKeepOutDate->setValue(GetReleaseDate(inDate, m_cboKeep->value()));
+    // Proposing what is already there is no edit: an untouched row stays unchanged.
+    const QString proposed = GetReleaseDate(inDate, m_cboKeep->value());
+    if (m_wmeKeepOutDate->value() != proposed)
+        m_wmeKeepOutDate->setValue(proposed);
 }
 
 void TfrmEBI050::guestNoExit()

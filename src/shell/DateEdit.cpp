@@ -38,6 +38,19 @@ bool isWayOut(const QWidget *to)
     return to && (to->objectName() == QLatin1String("bbtCancel") || to->objectName() == QLatin1String("bbtClose"));
 }
 
+// "2026-02-5 " -> "2026-02-05": a part left with one digit means that digit.
+QString padParts(QString text)
+{
+    if (text.size() != kBlank.size())
+        return text;
+    for (const int start : {5, 8}) {
+        const QString part = text.mid(start, 2);
+        if (part.at(0).isDigit() && part.at(1) == QLatin1Char(' '))
+            text.replace(start, 2, QStringLiteral("0") + part.at(0));
+    }
+    return text;
+}
+
 bool isWholeDate(const QString &digits)
 {
     return digits.size() == 8 && QDate::fromString(digits, QStringLiteral("yyyyMMdd")).isValid();
@@ -173,6 +186,7 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        completeParts();
         if (!hasValidText()) {
             m_refused = lineEdit()->text();
             AcceptDateOnLeave(this, QString(), false, m_caption, nullptr);
@@ -199,8 +213,17 @@ void DateEdit::focusInEvent(QFocusEvent *event)
     }
 }
 
+void DateEdit::completeParts()
+{
+    const QString padded = padParts(lineEdit()->text());
+    if (padded != lineEdit()->text())
+        showTyped(padded, int(padded.size()));
+}
+
 void DateEdit::focusOutEvent(QFocusEvent *event)
 {
+    if (isLeaving(event))
+        completeParts();
     if (hasValidText()) {
         QDateEdit::focusOutEvent(event);
         return;
@@ -213,7 +236,9 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     m_refused = lineEdit()->text();
     if (AcceptDateOnLeave(this, QString(), false, m_caption, event)) {
         m_refused.clear();
-        // On the way out (Cancel, Close) the last real date comes back.
+        // On the way out (Cancel, Close) the last real date comes back; the spin
+        // box must not read the refused text as some other date first.
+        showTyped(date().toString(kFormat), 0);
         QDateEdit::focusOutEvent(event);
         return;
     }

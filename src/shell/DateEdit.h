@@ -35,6 +35,8 @@ private:
     void showTyped(const QString &text, int cursor);
     void typeDigit(QChar digit);
     void eraseBack();
+    // A month or day left with one digit gets its leading zero.
+    void completeParts();
     bool m_fresh = true; // the next digit starts a new date
     QString m_caption;
     QString m_refused; // the text a refusal keeps for the clerk to fix

@@ -46,8 +46,11 @@ private slots:
             const QString expected = id == QLatin1String("EEI010") ? QStringLiteral("EEI020") : id;
             QCOMPARE(screen->programId(), expected);
             QCOMPARE(QString::fromLatin1(screen->metaObject()->className()), QStringLiteral("Tfrm") + expected);
+            const int before = int(presenter->messages.size());
             w.closeActiveProgram();
             QCOMPARE(w.programCount(), 0);
+            // Opening and closing a screen untouched asks nothing.
+            QVERIFY2(presenter->messages.size() == before, qPrintable(id));
             ++opened;
         }
         QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('|'))));
