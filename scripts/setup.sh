@@ -12,6 +12,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev sqlite3 postgresql-15 postgresql-client-15
   fonts-nanum socat python3 python3-xlrd poppler-utils xvfb xauth
+  dpkg-dev file
 )
 
 as_root() {

@@ -1,19 +1,23 @@
 // sportsdb: the administrator's command line for the sports client's database.
-// Creates the schema (optionally with the demo resort), loads demo data, runs one
-// statement or one catalog procedure, writes the launcher's enciphered password
-// file, and lists the procedure catalog. Exit codes: 0 done, 1 the database or the
+// Creates the schema (optionally with the demo resort and the desks' login roles),
+// loads demo data, runs one statement or one catalog procedure, backs up and
+// restores an embedded database, writes the launcher's enciphered password file,
+// and lists the procedure catalog. Exit codes: 0 done, 1 the database or the
 // file system refused, 2 the command line was wrong.
 #include "DbError.h"
 #include "IniFile.h"
+#include "PgRoles.h"
 #include "ProcCatalog.h"
 #include "Schema.h"
 #include "Session.h"
 #include "SqlQuery.h"
 #include "SqlScript.h"
+#include "SqliteBackup.h"
 #include "StoredProc.h"
 #include "ZZC000.h"
 #include "ZZD000.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,13 +40,17 @@ QTextStream &err()
 
 const char kUsage[] =
     "사용법:\n"
-    "  sportsdb create <대상> [--demo]        스키마를 만듭니다 (--demo: 데모 자료도 넣습니다).\n"
+    "  sportsdb create <대상> [--demo] [역할]  스키마를 만듭니다 (--demo: 데모 자료도 넣습니다).\n"
     "                                         --pg 대상의 데이터베이스가 없으면 먼저 만듭니다.\n"
+    "  sportsdb roles <--pg 대상> 역할        있는 데이터베이스에 로그인 역할을 만들거나 권한을 다시 줍니다.\n"
     "  sportsdb demo <대상>                   스키마가 있는 데이터베이스에 데모 자료를 넣습니다.\n"
     "  sportsdb sql <대상> \"SQL\" [이름=값 ...]  문장 하나를 실행합니다. SELECT는 탭으로 구분한 행을,\n"
     "                                         그 밖의 문장은 처리한 행 수를 출력합니다.\n"
     "  sportsdb call <대상> PR_이름 [A이름=값 ...] 프로시저 하나를 자체 트랜잭션으로 실행하고\n"
     "                                         출력 매개변수를 이름=값 줄로 출력합니다.\n"
+    "  sportsdb backup --sqlite 파일 백업파일  사용 중인 데이터베이스를 일관된 사본으로 백업하고 검사합니다.\n"
+    "  sportsdb restore --sqlite 파일 백업파일 백업을 검사한 뒤 되돌립니다. 지금의 파일은\n"
+    "                                         파일.before-restore-날짜시각으로 보관합니다.\n"
     "  sportsdb password --write 폴더 비밀번호  폴더/QVUpdate.ini [PROGRAM] PASS에 암호화해 씁니다.\n"
     "  sportsdb password --check 값           암호화된 값을 풀어 출력합니다.\n"
     "  sportsdb procedures                    프로시저 목록과 매개변수를 출력합니다.\n"
@@ -51,7 +59,11 @@ const char kUsage[] =
     "  --sqlite 파일\n"
     "  --pg 호스트[:포트]/데이터베이스 --user 사용자 [--password 비밀번호]\n"
     "  --alias 별칭 --ini databases.ini경로 --user 사용자 [--password 비밀번호]\n"
-    "    (별칭의 비밀번호를 주지 않으면 databases.ini 옆 QVUpdate.ini의 값, 없으면 사용자 이름)\n";
+    "    (별칭의 비밀번호를 주지 않으면 databases.ini 옆 QVUpdate.ini의 값, 없으면 사용자 이름)\n"
+    "\n"
+    "역할 (PostgreSQL만; 대상의 사용자가 스키마의 소유자여야 합니다):\n"
+    "  --desk-role 이름 [--desk-password 비밀번호]      테이블을 읽고 쓰지만 만들거나 바꾸거나 지울 수 없는 창구 역할\n"
+    "  --report-role 이름 [--report-password 비밀번호]  읽기만 하는 보고서 역할\n";
 
 struct UsageError
 {
@@ -196,14 +208,61 @@ void ensurePgDatabase(const ConnectionSettings &target)
     out() << QStringLiteral("데이터베이스 %1을(를) 만들었습니다.").arg(target.database) << Qt::endl;
 }
 
+const QStringList kRoleOptions = {QStringLiteral("--desk-role"), QStringLiteral("--desk-password"),
+                                  QStringLiteral("--report-role"), QStringLiteral("--report-password")};
+
+bool wantsRoles(const Args &a)
+{
+    for (const QString &o : kRoleOptions)
+        if (a.has(o))
+            return true;
+    return false;
+}
+
+void checkRoleOptions(const Args &a, const ConnectionSettings &target)
+{
+    if (target.engine != Dialect::Engine::Postgres)
+        usage(QStringLiteral("역할은 PostgreSQL 데이터베이스에만 만들 수 있습니다."));
+    for (const QLatin1String kind : {QLatin1String("desk"), QLatin1String("report")}) {
+        const QString role = a.value(QStringLiteral("--%1-role").arg(kind));
+        if (a.has(QStringLiteral("--%1-role").arg(kind)) && role.trimmed().isEmpty())
+            usage(QStringLiteral("--%1-role의 이름이 비어 있습니다.").arg(kind));
+        if (a.has(QStringLiteral("--%1-password").arg(kind)) && role.isEmpty())
+            usage(QStringLiteral("--%1-password에는 --%1-role이 필요합니다.").arg(kind));
+        if (!role.isEmpty() && role == target.user)
+            usage(QStringLiteral("역할 이름이 스키마 소유자(%1)와 같습니다. 다른 이름을 지정하십시오.").arg(role));
+    }
+    if (a.has(QStringLiteral("--desk-role")) && a.value(QStringLiteral("--desk-role")) == a.value(QStringLiteral("--report-role")))
+        usage(QStringLiteral("창구 역할과 보고서 역할은 이름이 달라야 합니다."));
+}
+
+void grantRoles(Session &s, const Args &a)
+{
+    const struct
+    {
+        PgRoles::Kind kind;
+        QLatin1String name;
+        const char *label;
+    } kinds[] = {{PgRoles::Kind::Desk, QLatin1String("desk"), "창구"}, {PgRoles::Kind::Report, QLatin1String("report"), "보고서"}};
+    for (const auto &k : kinds) {
+        const QString role = a.value(QStringLiteral("--%1-role").arg(k.name));
+        if (role.isEmpty())
+            continue;
+        PgRoles::grant(s, k.kind, role, a.value(QStringLiteral("--%1-password").arg(k.name)));
+        out() << QStringLiteral("%1 역할 %2에 권한을 주었습니다.").arg(QString::fromUtf8(k.label), role) << Qt::endl;
+    }
+}
+
 int cmdCreate(const QStringList &rest)
 {
-    const Args a = parse(rest, kTargetOptions, {QStringLiteral("--demo")});
+    const Args a = parse(rest, kTargetOptions + kRoleOptions, {QStringLiteral("--demo")});
     if (!a.positional.isEmpty())
         usage(QStringLiteral("필요 없는 인수입니다: %1").arg(a.positional.join(QLatin1Char(' '))));
     const ConnectionSettings target = targetFrom(a);
     if (target.engine == Dialect::Engine::Sqlite && QFileInfo(target.file).size() > 0)
         usage(QStringLiteral("이미 있는 파일입니다. 다른 이름을 지정하거나 파일을 지우십시오: %1").arg(target.file));
+    if (wantsRoles(a))
+        checkRoleOptions(a, target);
     if (target.engine == Dialect::Engine::Postgres)
         ensurePgDatabase(target);
     Session s(target);
@@ -214,7 +273,62 @@ int cmdCreate(const QStringList &rest)
         Schema::loadDemoData(s);
         out() << QStringLiteral("데모 자료를 넣었습니다.") << Qt::endl;
     }
+    grantRoles(s, a);
     return 0;
+}
+
+int cmdRoles(const QStringList &rest)
+{
+    const Args a = parse(rest, kTargetOptions + kRoleOptions, {});
+    if (!a.positional.isEmpty())
+        usage(QStringLiteral("필요 없는 인수입니다: %1").arg(a.positional.join(QLatin1Char(' '))));
+    const ConnectionSettings target = existingTarget(a);
+    checkRoleOptions(a, target);
+    if (!a.has(QStringLiteral("--desk-role")) && !a.has(QStringLiteral("--report-role")))
+        usage(QStringLiteral("--desk-role 또는 --report-role을 지정하십시오."));
+    Session s(target);
+    s.open();
+    grantRoles(s, a);
+    return 0;
+}
+
+// backup/restore --sqlite FILE COPY
+QPair<QString, QString> fileAndCopy(const QStringList &rest, const char *command)
+{
+    const Args a = parse(rest, {QStringLiteral("--sqlite")}, {});
+    if (!a.has(QStringLiteral("--sqlite")) || a.positional.size() != 1)
+        usage(QStringLiteral("%1 --sqlite 데이터베이스파일 백업파일").arg(QLatin1String(command)));
+    const QPair<QString, QString> paths{a.value(QStringLiteral("--sqlite")), a.positional.first()};
+    if (QFileInfo(paths.first).absoluteFilePath() == QFileInfo(paths.second).absoluteFilePath())
+        usage(QStringLiteral("백업 파일은 데이터베이스 파일과 달라야 합니다."));
+    return paths;
+}
+
+int reported(const QString &error, const QString &done)
+{
+    if (!error.isEmpty()) {
+        err() << error << Qt::endl;
+        return 1;
+    }
+    out() << done << Qt::endl;
+    return 0;
+}
+
+int cmdBackup(const QStringList &rest)
+{
+    const auto [file, copy] = fileAndCopy(rest, "backup");
+    return reported(SqliteBackup::backup(file, copy), QStringLiteral("%1을(를) %2에 백업했습니다.").arg(file, copy));
+}
+
+int cmdRestore(const QStringList &rest)
+{
+    const auto [file, copy] = fileAndCopy(rest, "restore");
+    const QString kept = QStringLiteral("%1.before-restore-%2")
+                             .arg(file, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+    const int rc = reported(SqliteBackup::restore(copy, file, kept), QStringLiteral("%1을(를) %2에서 복원했습니다.").arg(file, copy));
+    if (rc == 0 && QFileInfo::exists(kept))
+        out() << QStringLiteral("복원 전의 데이터베이스는 %1에 있습니다.").arg(kept) << Qt::endl;
+    return rc;
 }
 
 int cmdDemo(const QStringList &rest)
@@ -392,6 +506,12 @@ int main(int argc, char *argv[])
             return cmdSql(args);
         if (command == QLatin1String("call"))
             return cmdCall(args);
+        if (command == QLatin1String("roles"))
+            return cmdRoles(args);
+        if (command == QLatin1String("backup"))
+            return cmdBackup(args);
+        if (command == QLatin1String("restore"))
+            return cmdRestore(args);
         if (command == QLatin1String("password"))
             return cmdPassword(args);
         if (command == QLatin1String("procedures"))

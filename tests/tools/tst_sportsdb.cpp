@@ -1,6 +1,7 @@
 #include "DbError.h"
 #include "IniFile.h"
 #include "Session.h"
+#include "SportsDbRun.h"
 #include "TestSupport.h"
 #include "ZZC000.h"
 #include "ZZD000.h"
@@ -17,25 +18,9 @@ class TestSportsDb : public QObject
 {
     Q_OBJECT
 
-    struct Run
-    {
-        int exitCode = -1;
-        QString out, err;
-    };
-
-    static QString tool() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/sportsdb"); }
-
-    static Run run(const QStringList &args)
-    {
-        QProcess p;
-        p.start(tool(), args);
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    using Run = SportsDbRun::Run;
+    static QString tool() { return SportsDbRun::tool(); }
+    static Run run(const QStringList &args) { return SportsDbRun::run(args); }
 
     // Target arguments of a fresh database on the engine; PostgreSQL databases
     // are dropped in cleanup().
