@@ -7,6 +7,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerStorageProcedures(catalog);
     registerSchoolProcedures(catalog);
     registerEventsProcedures(catalog);
+    registerReservationProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
