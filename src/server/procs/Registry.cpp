@@ -16,4 +16,5 @@ void generateDemoData(Session &session)
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
+    generateReservationDemoData(session);
 }

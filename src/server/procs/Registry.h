@@ -21,3 +21,4 @@ void generateShellDemoData(Session &session);
 void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
+void generateReservationDemoData(Session &session);
