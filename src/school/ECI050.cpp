@@ -108,6 +108,7 @@ TfrmECI050::TfrmECI050(QWidget *parent) : TfrmZZI010(parent)
     m_dtpDate->setObjectName(QStringLiteral("dtpDate"));
     m_dtpDate->setCalendarPopup(true);
     m_dtpDate->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
+    m_dtpDate->setMinimumWidth(200);
     addSearchField(lblDate);
     addSearchField(m_dtpDate);
     watchInput(m_dtpDate);

@@ -166,7 +166,8 @@ private slots:
         QVERIFY(s);
         auto *dtpDate = child<QDateEdit>(s.get(), "dtpDate");
         dtpDate->setDate(date);
-        QTest::keyClick(dtpDate, Qt::Key_F3);
+        dtpDate->setFocus();
+        QTest::keyClick(dtpDate, Qt::Key_Return); // on to the search button, which searches
         QCOMPARE(presenter->lastText(), message);
         QCOMPARE(s->isSearchMode(), !message.isEmpty());
         QCOMPARE(child<QWidget>(s.get(), "bbtSave")->isEnabled(), message.isEmpty());
