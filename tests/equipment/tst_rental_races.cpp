@@ -1,8 +1,7 @@
+#include "DeskPool.h"
 #include "EquipmentFixture.h"
 #include "TestSupport.h"
 #include <QTest>
-#include <barrier>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <random>
@@ -26,70 +25,6 @@ QVariantHash rowOf(const QString &status, const QString &rentNo, const QString &
     return row(status, rentNo, seq, state, piece, {}, {}, deskIp(desk));
 }
 
-// Desks that are open the whole time, each on a connection of its own in a
-// thread of its own, and meet at a barrier before every trial: what the main
-// thread sets up before the barrier they all see, and what they did it reads
-// after the second one.
-class DeskPool
-{
-public:
-    using Job = std::function<QString(int desk, Session &session, std::mt19937 &random)>;
-
-    explicit DeskPool(const ConnectionSettings &settings) : m_sync(kDesks + 1)
-    {
-        for (int d = 0; d < kDesks; ++d)
-            m_threads.emplace_back([this, settings, d] { run(settings, d); });
-    }
-    ~DeskPool()
-    {
-        m_job = nullptr;
-        m_sync.arrive_and_wait();
-        for (std::thread &t : m_threads)
-            t.join();
-    }
-
-    // Runs job on every desk at once; returns what each desk answered.
-    QStringList runOnce(const Job &job)
-    {
-        m_job = job;
-        m_sync.arrive_and_wait(); // start
-        m_sync.arrive_and_wait(); // all done
-        return QStringList(std::begin(m_results), std::end(m_results));
-    }
-
-private:
-    void run(const ConnectionSettings &settings, int desk)
-    {
-        std::mt19937 random(20260 + desk);
-        std::unique_ptr<Session> session;
-        QString openError;
-        try {
-            session = std::make_unique<Session>(settings);
-            session->open();
-        } catch (const DbError &e) {
-            openError = QStringLiteral("connection: ") + e.message();
-        }
-        for (;;) {
-            m_sync.arrive_and_wait();
-            if (!m_job)
-                return;
-            // Desks reach the server a little apart, in a different order every time.
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
-            try {
-                m_results[desk] = openError.isEmpty() ? m_job(desk, *session, random) : openError;
-            } catch (const DbError &e) {
-                m_results[desk] = QStringLiteral("error: ") + e.message();
-            }
-            m_sync.arrive_and_wait();
-        }
-    }
-
-    std::barrier<> m_sync;
-    Job m_job;
-    QString m_results[kDesks];
-    std::vector<std::thread> m_threads;
-};
-
 // A rental row saved as the desk saves it: inside a transaction of its own.
 QString saveRow(Session &s, const QVariantHash &params)
 {
@@ -101,17 +36,6 @@ QString saveRow(Session &s, const QVariantHash &params)
     } catch (const DbError &e) {
         return e.message();
     }
-}
-
-// Answers other than success or the busy message: engine errors such as a
-// deadlock would mean the desks are not queued in one order.
-QStringList unexpected(const QStringList &answers)
-{
-    QStringList odd;
-    for (const QString &a : answers)
-        if (!a.isEmpty() && a != kBusy)
-            odd << a;
-    return odd;
 }
 
 } // namespace
@@ -176,7 +100,7 @@ private slots:
             r.rentNo[d] = call(r.db->session(), QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"), {}, QStringLiteral("M"), deskIp(d)))
                               .value(QStringLiteral("ANEW_RENT_NO"))
                               .toString();
-        r.desks = std::make_unique<DeskPool>(r.db->settings());
+        r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
     }
     void cleanupTestCase()
     {
@@ -199,7 +123,7 @@ private slots:
             const int out = outAndHeld(piece).first;
             doubles += out > 1;
             unsaved += out == 0;
-            odd += unexpected(answers);
+            odd += UnexpectedAnswers(answers, {kBusy});
         }
         qInfo("%d trials: %d double rentals, %d pieces not rented", kTrials, doubles, unsaved);
         QCOMPARE(doubles, 0);
@@ -226,7 +150,7 @@ private slots:
             heldWhileOut += out > 0 && held > 0;
             for (int d = 1; d < kDesks; ++d)
                 othersHeld += answers.at(d).isEmpty();
-            odd += unexpected(answers);
+            odd += UnexpectedAnswers(answers, {kBusy});
         }
         qInfo("%d trials: %d rented pieces still held, %d holds by other desks, %d rows lost", kTrials, heldWhileOut,
               othersHeld, lost);
@@ -271,7 +195,7 @@ private slots:
             doubles += out > 1;
             unsaved += out == 0;
             heldWhileOut += out > 0 && held > 0;
-            odd += unexpected(answers);
+            odd += UnexpectedAnswers(answers, {kBusy});
         }
         qInfo("%d trials: %d double rentals, %d rented pieces still held, %d pieces not rented", kTrials, doubles,
               heldWhileOut, unsaved);
