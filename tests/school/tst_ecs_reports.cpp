@@ -9,7 +9,9 @@
 #include "ECS150.h"
 #include "ECS160.h"
 #include "Report.h"
+#include "Schema.h"
 #include "SchoolFixture.h"
+#include "SqlQuery.h"
 #include "TestSupport.h"
 #include <QDateEdit>
 #include <QJsonArray>
@@ -385,6 +387,34 @@ private slots:
         QVERIFY(screen->findChild<QLineEdit *>(QStringLiteral("edtLOSS_NAME"))->isReadOnly());
         QVERIFY(screen->bbtCancelClick());
         QCOMPARE(shown("LOSS_NAME"), QString());
+    }
+
+    // The demo resort gives every report rows on the day it is loaded, with
+    // the screens' own first conditions (today, the current season).
+    void demoShowsRows_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &e : testEngines())
+            QTest::newRow(qPrintable(e)) << e;
+    }
+    void demoShowsRows()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Schema::loadDemoData(db.session());
+        db.attachToDataModule();
+        PresenterGuard presenter;
+        const QString season = SqlQuery::select(db.session(), QStringLiteral("SELECT MAX(SEASON_GUBUN) FROM EC010MS")).scalarText();
+        for (const char *program : {"ECS090", "ECS100", "ECS110", "ECS120", "ECS130", "ECS140", "ECS150", "ECS160"}) {
+            auto screen = screenOf(QLatin1String(program));
+            if (auto *date = screen->findChild<QDateEdit *>(QStringLiteral("dtpDate")))
+                date->setDate(QDate::currentDate());
+            if (auto *edit = screen->findChild<QLineEdit *>(QStringLiteral("edtSeason")))
+                edit->setText(season);
+            QVERIFY2(screen->bbtSearchClick(), program);
+            QVERIFY2(screen->rgrGrid()->rowCount() > 0, program);
+            QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
+        }
     }
 
     // Each report prints its title, conditions, headings, figures and count
