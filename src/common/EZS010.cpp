@@ -160,7 +160,9 @@ void TfrmEZS010::pickSeason()
     if (PickCode(QStringLiteral("스키 시즌구분"), kSeasonHead, code, name)) {
         m_edtSeason->setText(code);
         m_wlbSeasonName->setText(name);
-        if (m_cboArea)
+        if (m_seasonNext)
+            m_seasonNext->setFocus();
+        else if (m_cboArea)
             m_cboArea->setFocus();
     } else {
         m_edtSeason->setFocus();

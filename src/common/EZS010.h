@@ -94,6 +94,8 @@ protected:
     MaskEdit *m_wmeDateFrom = nullptr;
     MaskEdit *m_wmeDateTo = nullptr;
     CodeCombo *m_cboArea = nullptr;
+    // Where a season chosen in the list moves the focus; the area combo when unset.
+    QWidget *m_seasonNext = nullptr;
 
 private:
     void pickSeason();

@@ -5,6 +5,7 @@
 #include "EventsRange.h"
 #include "FormHelpers.h"
 #include "MaskEdit.h"
+#include "RangeBounds.h"
 #include "ZZC000.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -150,8 +151,7 @@ QString TfrmEDS050::filterCondition() const
     case ApplicantFilter::Name:
         return m_edtEntryNameKor->text().trimmed();
     case ApplicantFilter::ApplyDate:
-        return EventsRange::rangeText(m_wmeApplyDateFrom->value().trimmed().isEmpty() ? QString() : ToDashedDate(m_wmeApplyDateFrom->value().trimmed()),
-                                      m_wmeApplyDateTo->value().trimmed().isEmpty() ? QString() : ToDashedDate(m_wmeApplyDateTo->value().trimmed()));
+        return RangeBounds::dateRangeText(m_wmeApplyDateFrom, m_wmeApplyDateTo);
     case ApplicantFilter::All:
         break;
     }

@@ -62,21 +62,6 @@ std::unique_ptr<TfrmEBS000> openScreen(const QString &program)
     return screen;
 }
 
-// The printed text with every run of blanks as one blank: the layout keeps
-// the words in place, not the exact spacing between them.
-QString simplified(const QString &text)
-{
-    return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return simplified(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
 int levelColumn(const DataGrid *grid)
 {
     return grid->columnOfField(QStringLiteral("EQUIP_GUBUN_INDEX"));
@@ -157,9 +142,9 @@ private slots:
         Report::installOutputHandler(previous);
         QVERIFY(printedOk);
 
-        const QString text = pdfText(pdf);
+        const QString text = readPdfText(pdf);
         for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplified(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
         if (!screen->total().isEmpty())
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("합계\\s+") + screen->total() + QStringLiteral("\\b"))),
                      qPrintable(text));

@@ -63,19 +63,6 @@ QString judgedFixture()
     return s;
 }
 
-QString simplified(const QString &text)
-{
-    return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return simplified(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
 std::unique_ptr<TfrmEZS010> screenOf(const QString &program)
 {
     std::unique_ptr<TfrmEZS010> screen;
@@ -336,9 +323,9 @@ private slots:
         Report::installOutputHandler(previous);
         QVERIFY(printedOk);
 
-        const QString text = pdfText(pdf);
+        const QString text = readPdfText(pdf);
         for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplified(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
 
         presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
         const QString written = screen->ExportToExcel();

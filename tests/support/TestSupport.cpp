@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUuid>
 
@@ -232,6 +233,19 @@ QJsonArray readXlsValues(const QString &path, QString *error)
         rows.append(values);
     }
     return rows;
+}
+
+QString simplifiedBlanks(const QString &text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+QString readPdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return simplifiedBlanks(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
 namespace {

@@ -119,6 +119,12 @@ QJsonArray readXlsSheet(const QString &path, QString *error);
 // The same sheet with the values only.
 QJsonArray readXlsValues(const QString &path, QString *error);
 
+// Every run of blanks as one blank: a printed layout keeps the words in place,
+// not the exact spacing between them.
+QString simplifiedBlanks(const QString &text);
+// The text of a PDF as poppler's pdftotext lays it out, blanks simplified.
+QString readPdfText(const QString &path);
+
 class QColor;
 class QImage;
 class QRect;
