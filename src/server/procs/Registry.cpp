@@ -7,6 +7,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerStorageProcedures(catalog);
     registerSchoolProcedures(catalog);
     registerEventsProcedures(catalog);
+    registerPatrolProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
@@ -15,4 +16,5 @@ void generateDemoData(Session &session)
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
+    generatePatrolDemoData(session);
 }
