@@ -93,7 +93,8 @@ void season(Session &session, QRandomGenerator &rnd, const QDate &from, const QD
 {
     for (QDate day = from; day <= to; day = day.addDays(1)) {
         const bool weekend = day.dayOfWeek() >= 6;
-        const int count = weekend ? rnd.bounded(3, 8) : rnd.bounded(0, 4);
+        // The first day of a season always has one, so that a season just begun shows.
+        const int count = weekend ? rnd.bounded(3, 8) : rnd.bounded(day == from ? 1 : 0, 4);
         for (int no = 1; no <= count; ++no) {
             const int peak = rnd.bounded(1, 4);
             const bool male = rnd.bounded(100) < 58;
