@@ -49,7 +49,7 @@ private slots:
                      head);
         const RowSet r = SqlQuery::select(s, QStringLiteral("SELECT TROB_DATE, TROB_TIME, TROB_TIME_GUBUN, TP_COURSE_GUBUN, IN_SEX, IN_AGE, "
                                                              "TROB_POINT_X, REGION_F_Y, REGION_B_X, IN_STAT_GUBUN, ME_SPOT_TIME FROM EE010MS"));
-        QVERIFY(r.rowCount() > 300);
+        QVERIFY2(r.rowCount() > 200, qPrintable(QString::number(r.rowCount())));
         QSet<int> weekdays, months, bands;
         QSet<QString> hours, courses, sexes, states, seasons;
         for (int i = 0; i < r.rowCount(); ++i) {

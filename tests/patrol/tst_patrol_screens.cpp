@@ -290,6 +290,31 @@ private slots:
                                                                 "수정할 자료가 없습니다. 다른 곳에서 삭제되었는지 확인하십시오.")}));
     }
 
+    // A typed zip code brings its address on leaving the field; changing the
+    // code again takes the address away.
+    void zipCodeAddress_data() { addEngineRows(); }
+    void zipCodeAddress()
+    {
+        QFETCH(QString, engine);
+        use(engine);
+        PresenterGuard presenter;
+        auto s = entryOn(kDate);
+        QVERIFY(s);
+        auto *zip = child<MaskEdit>(s.get(), "wmeInZipCode");
+        auto *address = child<QLineEdit>(s.get(), "edtInAddr1");
+        zip->setFocus();
+        zip->setValue(QStringLiteral("232950"));
+        emit zip->textEdited(zip->text()); // as typing it would
+        child<QWidget>(s.get(), "wlbInAddr2")->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(zip->value(), QStringLiteral("232950"));
+        QVERIFY2(address->text().contains(QStringLiteral("대관령면")), qPrintable(address->text()));
+        QCOMPARE(cellOf(s.get(), "IN_ADDR1"), address->text());
+        zip->setValue(QStringLiteral("23295"));
+        QCOMPARE(address->text(), QString());
+        QCOMPARE(presenter->texts(), QStringList());
+    }
+
     // The look-up by name finds that name only, shows every course by name, and
     // says so when nobody of that name was injured.
     void lookupByName_data() { addEngineRows(); }
