@@ -57,10 +57,10 @@ const Program Programs[] = {
     {u"EDS040", &make<TfrmEDS040>},
     {u"EDS050", &make<TfrmEDS050>},
     {u"EDS060", &make<TfrmEDS060>},
-    {u"EEI010", nullptr}, // the patrol accident entry: TfrmEEI020
-    {u"EEI021", nullptr},
+    {u"EEI010", &make<TfrmEEI020>}, // the patrol accident entry
+    {u"EEI021", &make<TfrmEEI021>},
     {u"EES001", nullptr},
-    {u"EES010", nullptr},
+    {u"EES010", &make<TfrmEES010>},
     {u"EES020", nullptr},
     {u"EES030", nullptr},
     {u"EES040", nullptr},

@@ -9,6 +9,7 @@
 #include "EZH070.h"
 #include "EZH080.h"
 #include "EZH090.h"
+#include "MaskEdit.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <initializer_list>
@@ -106,4 +107,16 @@ bool PickInstructor(const QString &instructorName, Instructor &chosen)
                             {{&chosen.empNo, "EMP_NO"}, {&chosen.name, "EMP_K_NAME"},
                              {&chosen.workGroupCode, "EMP_WORK_GRP_CODE"}, {&chosen.workGroupName, "EMP_WORK_GRP_NAME"},
                              {&chosen.dutyCode, "EMP_WORK_GRP_DUTY_CODE"}, {&chosen.dutyName, "EMP_WORK_GRP_DUTY_NAME"}});
+}
+
+void PickZipInto(MaskEdit *zip, QLineEdit *address, QWidget *next)
+{
+    QString code, chosen;
+    if (PickZipCode(code, chosen)) {
+        zip->setValue(code);
+        address->setText(chosen.trimmed());
+        next->setFocus();
+    } else {
+        zip->setFocus();
+    }
 }

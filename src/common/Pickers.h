@@ -11,6 +11,12 @@ bool PickMember(const QString &memberName, QString &memberNo, QString &name);
 bool PickEmployee(const QString &staffName, QString &staffNo, QString &name);
 bool PickPartnerGroup(const QString &groupName, QString &groupNo, QString &name);
 bool PickZipCode(QString &zipCode, QString &address);
+// The zip-code picker for an entry's zip field: on OK the code and its address go
+// into the fields and the focus to `next`; cancelled, the focus stays in the field.
+class MaskEdit;
+class QLineEdit;
+class QWidget;
+void PickZipInto(MaskEdit *zip, QLineEdit *address, QWidget *next);
 bool PickRentNo(const QString &rentDate, const QString &area, const QString &rentNo, QString &chosenRentNo);
 bool PickLessonReceipt(const QString &season, QString &receiptNo, QString &enterDate, QString &receiptName);
 bool PickBadgeEntry(const QString &season, QString &recvNo, QString &nameKor, QString &applyDate, QString &idNo,

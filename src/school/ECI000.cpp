@@ -254,14 +254,7 @@ void TfrmECI000::zipExit(MaskEdit *zip, QLineEdit *address)
 
 void TfrmECI000::pickZip(MaskEdit *zip, QLineEdit *address, QWidget *next)
 {
-    QString code, chosen;
-    if (PickZipCode(code, chosen)) {
-        zip->setValue(code);
-        address->setText(chosen.trimmed());
-        next->setFocus();
-    } else {
-        zip->setFocus();
-    }
+    PickZipInto(zip, address, next);
 }
 
 void TfrmECI000::lecturerExit(QLineEdit *empNo, QLineEdit *name)

@@ -8,6 +8,7 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerSchoolProcedures(catalog);
     registerEventsProcedures(catalog);
     registerReservationProcedures(catalog);
+    registerPatrolProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
@@ -17,4 +18,5 @@ void generateDemoData(Session &session)
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
     generateReservationDemoData(session);
+    generatePatrolDemoData(session);
 }

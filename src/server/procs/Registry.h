@@ -13,6 +13,7 @@ void registerStorageProcedures(ProcCatalog &catalog);
 void registerSchoolProcedures(ProcCatalog &catalog);
 void registerEventsProcedures(ProcCatalog &catalog);
 void registerReservationProcedures(ProcCatalog &catalog);
+void registerPatrolProcedures(ProcCatalog &catalog);
 
 // Demo rows that are generated rather than listed (a fleet of several hundred
 // pieces, rentals over several days); each area adds its generator here.
@@ -22,3 +23,4 @@ void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
 void generateReservationDemoData(Session &session);
+void generatePatrolDemoData(Session &session);
