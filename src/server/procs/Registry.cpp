@@ -7,6 +7,8 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerStorageProcedures(catalog);
     registerSchoolProcedures(catalog);
     registerEventsProcedures(catalog);
+    registerMemberProcedures(catalog);
+    registerLockerProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
@@ -15,4 +17,5 @@ void generateDemoData(Session &session)
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
+    generateLockerDemoData(session);
 }

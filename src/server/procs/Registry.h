@@ -12,6 +12,8 @@ void registerEquipmentProcedures(ProcCatalog &catalog);
 void registerStorageProcedures(ProcCatalog &catalog);
 void registerSchoolProcedures(ProcCatalog &catalog);
 void registerEventsProcedures(ProcCatalog &catalog);
+void registerMemberProcedures(ProcCatalog &catalog);
+void registerLockerProcedures(ProcCatalog &catalog);
 
 // Demo rows that are generated rather than listed (a fleet of several hundred
 // pieces, rentals over several days); each area adds its generator here.
@@ -20,3 +22,4 @@ void generateShellDemoData(Session &session);
 void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
+void generateLockerDemoData(Session &session);
