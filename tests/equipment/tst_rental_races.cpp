@@ -1,12 +1,8 @@
+#include "DeskPool.h"
 #include "EquipmentFixture.h"
 #include "TestSupport.h"
 #include <QTest>
-#include <barrier>
-#include <chrono>
-#include <functional>
 #include <map>
-#include <random>
-#include <thread>
 
 using namespace EquipmentFixture;
 
@@ -25,70 +21,6 @@ QVariantHash rowOf(const QString &status, const QString &rentNo, const QString &
 {
     return row(status, rentNo, seq, state, piece, {}, {}, deskIp(desk));
 }
-
-// Desks that are open the whole time, each on a connection of its own in a
-// thread of its own, and meet at a barrier before every trial: what the main
-// thread sets up before the barrier they all see, and what they did it reads
-// after the second one.
-class DeskPool
-{
-public:
-    using Job = std::function<QString(int desk, Session &session, std::mt19937 &random)>;
-
-    explicit DeskPool(const ConnectionSettings &settings) : m_sync(kDesks + 1)
-    {
-        for (int d = 0; d < kDesks; ++d)
-            m_threads.emplace_back([this, settings, d] { run(settings, d); });
-    }
-    ~DeskPool()
-    {
-        m_job = nullptr;
-        m_sync.arrive_and_wait();
-        for (std::thread &t : m_threads)
-            t.join();
-    }
-
-    // Runs job on every desk at once; returns what each desk answered.
-    QStringList runOnce(const Job &job)
-    {
-        m_job = job;
-        m_sync.arrive_and_wait(); // start
-        m_sync.arrive_and_wait(); // all done
-        return QStringList(std::begin(m_results), std::end(m_results));
-    }
-
-private:
-    void run(const ConnectionSettings &settings, int desk)
-    {
-        std::mt19937 random(20260 + desk);
-        std::unique_ptr<Session> session;
-        QString openError;
-        try {
-            session = std::make_unique<Session>(settings);
-            session->open();
-        } catch (const DbError &e) {
-            openError = QStringLiteral("connection: ") + e.message();
-        }
-        for (;;) {
-            m_sync.arrive_and_wait();
-            if (!m_job)
-                return;
-            // Desks reach the server a little apart, in a different order every time.
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
-            try {
-                m_results[desk] = openError.isEmpty() ? m_job(desk, *session, random) : openError;
-            } catch (const DbError &e) {
-                m_results[desk] = QStringLiteral("error: ") + e.message();
-            }
-            m_sync.arrive_and_wait();
-        }
-    }
-
-    std::barrier<> m_sync;
-    Job m_job;
-    QString m_results[kDesks];
-    std::vector<std::thread> m_threads;
-};
 
 // A rental row saved as the desk saves it: inside a transaction of its own.
 QString saveRow(Session &s, const QVariantHash &params)
@@ -176,7 +108,7 @@ private slots:
             r.rentNo[d] = call(r.db->session(), QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"), {}, QStringLiteral("M"), deskIp(d)))
                               .value(QStringLiteral("ANEW_RENT_NO"))
                               .toString();
-        r.desks = std::make_unique<DeskPool>(r.db->settings());
+        r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
     }
     void cleanupTestCase()
     {

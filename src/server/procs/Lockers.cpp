@@ -107,13 +107,15 @@ Block blockFromInputs(const ProcContext &ctx)
 
 const QString kBlockKey = QStringLiteral(" WHERE SEASON_YEAR = :SEASON_YEAR AND SEQ_NO = :SEQ_NO");
 
+// Locks the block row first and reads it after: a desk that waited on the lock
+// then sees the lockers the desk before it created.
 RowSet lockBlock(ProcContext &ctx, const QVariantHash &key)
 {
+    ctx.select(QStringLiteral("SELECT SEQ_NO FROM EH010MS") + kBlockKey + ctx.session().dialect().forUpdate(), key);
     return ctx.select(QStringLiteral("SELECT LOCATION, AREA_ZONE, LOCKER_TYPE, BEGINNING_NO, LOCKER_QTY, UNIT_AMT, MEMBER_AMT, "
                                      "CASE WHEN %1 THEN 'Y' ELSE 'N' END AS BATCH FROM EH010MS A")
                           .arg(LockerRules::blockBatched(QStringLiteral("A")))
-                          + QStringLiteral(" WHERE A.SEASON_YEAR = :SEASON_YEAR AND A.SEQ_NO = :SEQ_NO")
-                          + ctx.session().dialect().forUpdate(),
+                          + QStringLiteral(" WHERE A.SEASON_YEAR = :SEASON_YEAR AND A.SEQ_NO = :SEQ_NO"),
                       key);
 }
 
