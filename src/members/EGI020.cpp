@@ -236,7 +236,7 @@ void TfrmEGI020::setFieldText(int field, const QString &text)
 void TfrmEGI020::onSexChanged()
 {
     const QString t = m_sex->currentText();
-    m_wlbSexCode->setText(t == QLatin1String("남") ? QStringLiteral("1") : t == QLatin1String("여") ? QStringLiteral("2") : QStringLiteral("Z"));
+    m_wlbSexCode->setText(t == QStringLiteral("남") ? QStringLiteral("1") : t == QStringLiteral("여") ? QStringLiteral("2") : QStringLiteral("Z"));
 }
 
 void TfrmEGI020::showRow(int row)
@@ -274,9 +274,9 @@ bool TfrmEGI020::bbtSearchClick()
            + QStringLiteral(" FROM BA040MS WHERE MEMBER_NO LIKE '20%' "
                             "AND (MEMBER_NAME LIKE '%' ||:MEMBER_NAME ||'%' OR :MEMBER_NAME IS NULL)");
     const QString filter = m_cboSearch->currentText();
-    if (filter == QLatin1String("정상회원"))
+    if (filter == QStringLiteral("정상회원"))
         sql += QStringLiteral(" and use_date_to >= :date_to");
-    else if (filter == QLatin1String("만료회원"))
+    else if (filter == QStringLiteral("만료회원"))
         sql += QStringLiteral(" and use_date_to < :date_to");
     sql += QStringLiteral(" ORDER BY MEMBER_NO");
     qryQuery().setSql(sql);
