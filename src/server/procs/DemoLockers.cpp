@@ -16,8 +16,10 @@ QVariantHash call(Session &session, const QString &proc, const QVariantHash &par
     StoredProc p(session, proc);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         p.setParam(it.key(), it.value());
-    p.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("20040001"));
-    p.setParam(QStringLiteral("AU_IP"), QStringLiteral("127.0.0.1"));
+    if (p.hasParam(QStringLiteral("AU_EMP_NO"))) {
+        p.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("20040001"));
+        p.setParam(QStringLiteral("AU_IP"), QStringLiteral("127.0.0.1"));
+    }
     p.execProc();
     QVariantHash out;
     for (const ProcParam &pp : p.params())
