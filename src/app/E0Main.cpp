@@ -80,11 +80,11 @@ const Program Programs[] = {
     {u"EFS050", nullptr},
     {u"EFS060", nullptr},
     {u"EFS070", nullptr},
-    {u"EGI020", nullptr},
-    {u"EHI010", nullptr},
-    {u"EHI020", nullptr},
-    {u"EHI040", nullptr},
-    {u"EHS030", nullptr},
+    {u"EGI020", &make<TfrmEGI020>},
+    {u"EHI010", &make<TfrmEHI010>},
+    {u"EHI020", &make<TfrmEHI020>},
+    {u"EHI040", &make<TfrmEHI040>},
+    {u"EHS030", &make<TfrmEHS030>},
     {u"EHS040", nullptr},
 };
 

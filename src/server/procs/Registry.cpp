@@ -9,6 +9,8 @@ void registerAllProcedures(ProcCatalog &catalog)
     registerEventsProcedures(catalog);
     registerReservationProcedures(catalog);
     registerPatrolProcedures(catalog);
+    registerMemberProcedures(catalog);
+    registerLockerProcedures(catalog);
 }
 
 void generateDemoData(Session &session)
@@ -19,4 +21,5 @@ void generateDemoData(Session &session)
     generateSchoolDemoData(session);
     generateReservationDemoData(session);
     generatePatrolDemoData(session);
+    generateLockerDemoData(session);
 }

@@ -14,6 +14,8 @@ void registerSchoolProcedures(ProcCatalog &catalog);
 void registerEventsProcedures(ProcCatalog &catalog);
 void registerReservationProcedures(ProcCatalog &catalog);
 void registerPatrolProcedures(ProcCatalog &catalog);
+void registerMemberProcedures(ProcCatalog &catalog);
+void registerLockerProcedures(ProcCatalog &catalog);
 
 // Demo rows that are generated rather than listed (a fleet of several hundred
 // pieces, rentals over several days); each area adds its generator here.
@@ -24,3 +26,4 @@ void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
 void generateReservationDemoData(Session &session);
 void generatePatrolDemoData(Session &session);
+void generateLockerDemoData(Session &session);

@@ -1,0 +1,87 @@
+-- Season locker blocks: per location, zone and type a price and a run of locker
+-- numbers; the batch turns a block into its lockers (EH020MS).
+CREATE TABLE EH010MS (
+  SEASON_YEAR   VARCHAR(4) NOT NULL,
+  SEQ_NO        NUMERIC(5) NOT NULL,
+  LOCATION      VARCHAR(2) NOT NULL,
+  AREA_ZONE     VARCHAR(2) NOT NULL,
+  LOCKER_TYPE   VARCHAR(2) NOT NULL,
+  UNIT_AMT      NUMERIC(10) DEFAULT 0,
+  MEMBER_AMT    NUMERIC(10) DEFAULT 0,
+  BEGINNING_NO  VARCHAR(4) NOT NULL,
+  LOCKER_QTY    NUMERIC(4) NOT NULL,
+  U_EMP_NO      VARCHAR(10),
+  U_IP          VARCHAR(40),
+  U_DATE        VARCHAR(14),
+  PRIMARY KEY (SEASON_YEAR, SEQ_NO)
+);
+
+-- One season locker and its sale. A locker is sold while SALE_DATE is set.
+-- Locker numbers are digits only and unique within a season, so a move finds
+-- its target by season and number alone and lists order them as numbers.
+CREATE TABLE EH020MS (
+  SEASON_YEAR       VARCHAR(4) NOT NULL,
+  LOCATION          VARCHAR(2) NOT NULL,
+  AREA_ZONE         VARCHAR(2) NOT NULL,
+  LOCKER_TYPE       VARCHAR(2) NOT NULL,
+  LOCKER_NO         VARCHAR(4) NOT NULL,
+  UNIT_AMT          NUMERIC(10) DEFAULT 0,
+  MEMBER_AMT        NUMERIC(10) DEFAULT 0,
+  SALE_DATE         VARCHAR(8),
+  M_ID              VARCHAR(20),
+  M_NAME            VARCHAR(30),
+  M_IDNO            VARCHAR(13),
+  M_TOPHONE         VARCHAR(30),
+  PAY_CODE          VARCHAR(20),
+  SALE_AMT          NUMERIC(10) DEFAULT 0,
+  IPGUM_AMT         NUMERIC(10) DEFAULT 0,
+  IPGUM_YN          VARCHAR(1),
+  ASSURANCE_AMT     NUMERIC(10) DEFAULT 0,
+  KEY_RECEIPT_DATE  VARCHAR(8),
+  KEY_RESTORE_DATE  VARCHAR(8),
+  DC_REMARKS        VARCHAR(50),
+  USE_YN            VARCHAR(1),
+  TERMINAL_ID       VARCHAR(20),
+  APPROVAL_NO       VARCHAR(20),
+  APPROVAL_TIME     VARCHAR(14),
+  ACQUIRE_CODE      VARCHAR(10),
+  CARD_ISSUER       VARCHAR(30),
+  RESULT            VARCHAR(10),
+  RESULT_MSG        VARCHAR(100),
+  STATUS_FLAG       VARCHAR(2),
+  FAPPSTATE         VARCHAR(2),
+  FRESERVESTATE     VARCHAR(2),
+  FCOMPLETECODE     VARCHAR(10),
+  FBANK             VARCHAR(20),
+  CARD_SEQ_NO       VARCHAR(20),
+  CARD_JOIN_NO      VARCHAR(20),
+  U_EMP_NO          VARCHAR(10),
+  U_IP              VARCHAR(40),
+  U_DATE            VARCHAR(14),
+  PRIMARY KEY (SEASON_YEAR, LOCATION, AREA_ZONE, LOCKER_TYPE, LOCKER_NO)
+);
+CREATE UNIQUE INDEX EH020MS_NO ON EH020MS (SEASON_YEAR, LOCKER_NO);
+
+-- Penalties of cancelled locker sales, one row per cancellation.
+CREATE TABLE EH030MS (
+  SEASON_YEAR   VARCHAR(4) NOT NULL,
+  SEQ_NO        NUMERIC(6) NOT NULL,
+  CANCEL_DATE   VARCHAR(8),
+  LOCATION      VARCHAR(2),
+  AREA_ZONE     VARCHAR(2),
+  LOCKER_TYPE   VARCHAR(2),
+  LOCKER_NO     VARCHAR(4),
+  M_NAME        VARCHAR(30),
+  PENALTY_AMT   NUMERIC(10) DEFAULT 0,
+  IPGUM_DATE    VARCHAR(8),
+  PAY_CODE      VARCHAR(20),
+  IPGUM_AMT     NUMERIC(10) DEFAULT 0,
+  PENALTY_YN    VARCHAR(1),
+  RETURN_DATE   VARCHAR(8),
+  RETURN_AMT    NUMERIC(10) DEFAULT 0,
+  U_EMP_NO      VARCHAR(10),
+  U_IP          VARCHAR(40),
+  U_DATE        VARCHAR(14),
+  PRIMARY KEY (SEASON_YEAR, SEQ_NO)
+);
+CREATE INDEX EH030MS_LOCKER ON EH030MS (SEASON_YEAR, LOCKER_NO);

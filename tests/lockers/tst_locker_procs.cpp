@@ -1,0 +1,258 @@
+#include "LockerFixture.h"
+#include "TestSupport.h"
+#include <QTest>
+
+using namespace LockerFixture;
+
+namespace {
+QStringList column(Session &s, const QString &sql)
+{
+    const RowSet r = SqlQuery::select(s, sql);
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out << r.text(i, 0);
+    return out;
+}
+
+QStringList lockers(Session &s)
+{
+    return column(s, QStringLiteral("SELECT LOCKER_TYPE || LOCKER_NO FROM EH020MS WHERE SEASON_YEAR = '2026' ORDER BY TO_NUMBER(LOCKER_NO)"));
+}
+} // namespace
+
+// The locker procedures on one desk: blocks and their batch, sales, prices,
+// cancellations with their penalties, moves.
+class TestLockerProcs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void batchCreatesOnlyItsOwnBlock_data() { addEngineRows(); }
+    void batchCreatesOnlyItsOwnBlock()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        const QString first = addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 3);
+        // A second block of the same kind is still to be batched.
+        callProc(s, QStringLiteral("PR_EHI010_01"), block(QStringLiteral("2"), {}, QStringLiteral("S"), QStringLiteral("09"), 2));
+        QCOMPARE(lockers(s), (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
+        callProc(s, QStringLiteral("PR_EHI010_02"), block({}, QStringLiteral("2"), QStringLiteral("S"), QStringLiteral("09"), 2));
+        QCOMPARE(lockers(s), (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S09"),
+                                          QStringLiteral("S10")}));
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI010_02"), block({}, first, QStringLiteral("S"), QStringLiteral("1"), 3)),
+                 QStringLiteral("시즌락카 일괄처리 작업이 이미 완료되었습니다. 확인바랍니다."));
+
+        // A block whose range meets lockers of another block makes none.
+        callProc(s, QStringLiteral("PR_EHI010_01"), block(QStringLiteral("2"), {}, QStringLiteral("L"), QStringLiteral("3"), 3));
+        QVERIFY(procFailure(s, QStringLiteral("PR_EHI010_02"), block({}, QStringLiteral("3"), QStringLiteral("L"), QStringLiteral("3"), 3))
+                    .startsWith(QStringLiteral("락카번호 3은(는) 이 시즌에 이미 있습니다.")));
+        QCOMPARE(lockers(s).size(), 5);
+        // The batch reads the stored block, never an unsaved one.
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI010_02"), block({}, {}, QStringLiteral("L"), QStringLiteral("50"), 3)),
+                 QStringLiteral("저장되지 않은 블록입니다. 먼저 저장하십시오."));
+    }
+
+    void batchedBlockKeepsItsRange_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("allowed");
+        for (const QString &e : testEngines()) {
+            QTest::newRow(qPrintable(e + QStringLiteral(": first number"))) << e << QStringLiteral("ABEGINNING_NO") << QStringLiteral("2") << false;
+            QTest::newRow(qPrintable(e + QStringLiteral(": quantity"))) << e << QStringLiteral("ALOCKER_QTY") << QStringLiteral("4") << false;
+            QTest::newRow(qPrintable(e + QStringLiteral(": type"))) << e << QStringLiteral("ALOCKER_TYPE") << QStringLiteral("L") << false;
+            QTest::newRow(qPrintable(e + QStringLiteral(": price"))) << e << QStringLiteral("AUNIT_AMT") << QStringLiteral("170000") << true;
+        }
+    }
+    void batchedBlockKeepsItsRange()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, allowed);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        const QString seq = addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 3);
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("2"), QStringLiteral("김민준")));
+        QVariantHash change = block(QStringLiteral("1"), seq, QStringLiteral("S"), QStringLiteral("1"), 3);
+        change.insert(field, value);
+        const QString refused = procFailure(s, QStringLiteral("PR_EHI010_01"), change);
+        QCOMPARE(refused.isEmpty(), allowed);
+        if (allowed) {
+            // Unsold lockers follow the new price; the sale keeps what was charged.
+            QCOMPARE(column(s, QStringLiteral("SELECT UNIT_AMT || '/' || SALE_AMT FROM EH020MS ORDER BY TO_NUMBER(LOCKER_NO)")),
+                     (QStringList{QStringLiteral("170000/0"), QStringLiteral("170000/150000"), QStringLiteral("170000/0")}));
+        } else {
+            QVERIFY2(refused.startsWith(QStringLiteral("락카가 생성된 블록의")), qPrintable(refused));
+        }
+        QVERIFY(procFailure(s, QStringLiteral("PR_EHI010_01"), block(QStringLiteral("3"), seq, QStringLiteral("S"), QStringLiteral("1"), 3))
+                    .startsWith(QStringLiteral("락카가 생성된 블록은 삭제할 수 없습니다.")));
+        QCOMPARE(lockers(s).size(), 3);
+    }
+
+    void saleRules_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        for (const QString &e : testEngines()) {
+            const auto row = [&](const char *name, const QString &f, const QString &v, const QString &m) {
+                QTest::newRow(qPrintable(e + QStringLiteral(": ") + QString::fromUtf8(name))) << e << f << v << m;
+            };
+            row("sold", {}, {}, QString());
+            row("no customer name", QStringLiteral("AM_NAME"), QString(), QStringLiteral("고객명을(를) 먼저 입력하십시오."));
+            row("no price", QStringLiteral("ASALE_AMT"), QStringLiteral("0"), QStringLiteral("판매금액을(를) 먼저 입력하십시오."));
+            row("price not a number", QStringLiteral("ASALE_AMT"), QStringLiteral("15만"), QStringLiteral("판매금액을(를) 정확히 입력하십시오."));
+            row("half a resident number", QStringLiteral("AM_IDNO"), QStringLiteral("800101"), QStringLiteral("고객주민번호을(를) 정확히 입력하십시오."));
+            row("no such sale date", QStringLiteral("ASALE_DATE"), QStringLiteral("20260231"),
+                QStringLiteral("판매일자을(를) 정확히 입력하십시오. (없는 날짜: 20260231)"));
+        }
+    }
+    void saleRules()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 2);
+        QVariantHash p = sale(s, QStringLiteral("1"), QStringLiteral("김민준"));
+        if (!field.isEmpty())
+            p.insert(field, value);
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_01"), p), message);
+        QCOMPARE(buyer(s, QStringLiteral("1")), message.isEmpty() ? QStringLiteral("김민준") : QString());
+    }
+
+    // Whether a locker is sold is read from the stored row, whatever the desk
+    // had on screen.
+    void soldIsDecidedByTheStoredRow_data() { addEngineRows(); }
+    void soldIsDecidedByTheStoredRow()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 2);
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("김민준")));
+        // Another customer on the same locker.
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("이서연"))), kSold);
+        // The same sale sent again with a key handed over: an update.
+        QVariantHash key = sale(s, QStringLiteral("1"), QStringLiteral("김민준"));
+        key.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
+        key.insert(QStringLiteral("AKEY_RECEIPT_DATE"), QStringLiteral("20261211"));
+        callProc(s, QStringLiteral("PR_EHI020_01"), key);
+        // A desk that read the locker before the sale changes the key data only.
+        QVariantHash stale = audit(lockerKey(s, QStringLiteral("1")));
+        stale.insert(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
+        stale.insert(QStringLiteral("AUSE_YN"), QStringLiteral("Y"));
+        stale.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
+        callProc(s, QStringLiteral("PR_EHI020_01"), stale);
+        QCOMPARE(column(s, QStringLiteral("SELECT M_NAME || '/' || SALE_AMT || '/' || IPGUM_YN || '/' || ASSURANCE_AMT || '/' || "
+                                          "COALESCE(KEY_RECEIPT_DATE, '-') || '/' || USE_YN FROM EH020MS WHERE LOCKER_NO = '1'")),
+                 QStringList{QStringLiteral("김민준/150000/Y/30000/-/Y")});
+    }
+
+    void priceFollowsMembership_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<QString>("price");
+        for (const QString &e : testEngines()) {
+            QTest::newRow(qPrintable(e + QStringLiteral(": member"))) << e << QStringLiteral("8001011234567") << QStringLiteral("120000");
+            QTest::newRow(qPrintable(e + QStringLiteral(": membership ended"))) << e << QStringLiteral("8202022345678") << QStringLiteral("150000");
+            QTest::newRow(qPrintable(e + QStringLiteral(": not a member"))) << e << QStringLiteral("9003031234567") << QStringLiteral("150000");
+        }
+    }
+    void priceFollowsMembership()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, idNo);
+        QFETCH(QString, price);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        db.exec(QStringLiteral("INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, ID_NO, USE_DATE_FROM, USE_DATE_TO) "
+                               "VALUES ('2000000001', '김민준', '8001011234567', '20200101', '29991231');"
+                               "INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, ID_NO, USE_DATE_FROM, USE_DATE_TO) "
+                               "VALUES ('2000000002', '이서연', '8202022345678', '20200101', '20201231');"));
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 1);
+        QVariantHash p = lockerKey(s, QStringLiteral("1"));
+        p.insert(QStringLiteral("AM_IDNO"), idNo);
+        QCOMPARE(callProc(s, QStringLiteral("PR_EHI020_02"), p).value(QStringLiteral("ASALE_AMT")).toString(), price);
+    }
+
+    void moveChecksTheTarget_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        for (const QString &e : testEngines()) {
+            const auto row = [&](const char *name, const QString &t, const QString &m) {
+                QTest::newRow(qPrintable(e + QStringLiteral(": ") + QString::fromUtf8(name))) << e << t << m;
+            };
+            row("no such locker in the season", QStringLiteral("12"), QStringLiteral("변경 락카번호 입력을 확인하세요."));
+            row("not digits", QStringLiteral("1-2"), QStringLiteral("변경 락카번호 입력을 확인하세요."));
+            row("the locker itself", QStringLiteral("1"), QStringLiteral("변경 락카번호 입력을 확인하세요."));
+            row("sold locker of the same type", QStringLiteral("2"), QStringLiteral("이미 판매된 락카번호로는 변경이 불가합니다."));
+            row("locker of another type", QStringLiteral("101"), QStringLiteral("변경 락카번호의 락카형이 달라서 변경할수 없습니다.확인하세요"));
+            row("free locker of the same type", QStringLiteral("3"), QString());
+        }
+    }
+    void moveChecksTheTarget()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 3);
+        addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("101"), 1);
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("김민준")));
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("2"), QStringLiteral("이서연")));
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_03"), changeCancel(s, QStringLiteral("1"), QStringLiteral("4"), target)), message);
+        const QStringList owners = column(s, QStringLiteral("SELECT LOCKER_NO || ':' || COALESCE(M_NAME, '-') FROM EH020MS "
+                                                            "ORDER BY TO_NUMBER(LOCKER_NO)"));
+        if (message.isEmpty())
+            QCOMPARE(owners, (QStringList{QStringLiteral("1:-"), QStringLiteral("2:이서연"), QStringLiteral("3:김민준"), QStringLiteral("101:-")}));
+        else
+            QCOMPARE(owners, (QStringList{QStringLiteral("1:김민준"), QStringLiteral("2:이서연"), QStringLiteral("3:-"), QStringLiteral("101:-")}));
+    }
+
+    void cancelLeavesAPenalty_data() { addEngineRows(); }
+    void cancelLeavesAPenalty()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 2);
+        QVariantHash partly = sale(s, QStringLiteral("1"), QStringLiteral("김민준"));
+        partly.insert(QStringLiteral("AIPGUM_AMT"), QStringLiteral("100000"));
+        callProc(s, QStringLiteral("PR_EHI020_01"), partly);
+        callProc(s, QStringLiteral("PR_EHI020_03"), changeCancel(s, QStringLiteral("1"), QStringLiteral("3")));
+        QCOMPARE(column(s, QStringLiteral("SELECT COALESCE(SALE_DATE, '-') || '/' || COALESCE(M_NAME, '-') || '/' || SALE_AMT || '/' || "
+                                          "IPGUM_AMT FROM EH020MS WHERE LOCKER_NO = '1'")),
+                 QStringList{QStringLiteral("-/-/0/0")});
+        QCOMPARE(column(s, QStringLiteral("SELECT SEQ_NO || '/' || LOCKER_NO || '/' || M_NAME || '/' || PENALTY_AMT || '/' || IPGUM_AMT "
+                                          "|| '/' || PENALTY_YN || '/' || RETURN_AMT FROM EH030MS")),
+                 QStringList{QStringLiteral("1/1/김민준/15000/15000/Y/85000")});
+        // Cancelling a locker that is not sold (another desk did it already) is refused.
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_03"), changeCancel(s, QStringLiteral("1"), QStringLiteral("3"))),
+                 QStringLiteral("판매되지 않은 락카입니다."));
+
+        // The penalty screen changes the two dates only, real dates only.
+        const QVariantHash dates = audit({{QStringLiteral("ASEASON_YEAR"), kSeason}, {QStringLiteral("ASEQ_NO"), QStringLiteral("1")},
+                                          {QStringLiteral("AIPGUM_DATE"), QStringLiteral("20261212")},
+                                          {QStringLiteral("ARETURN_DATE"), QStringLiteral("20261213")},
+                                          {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+        callProc(s, QStringLiteral("PR_EHI040_01"), dates);
+        QVariantHash bad = dates;
+        bad.insert(QStringLiteral("ARETURN_DATE"), QStringLiteral("20261332"));
+        QVERIFY(procFailure(s, QStringLiteral("PR_EHI040_01"), bad).startsWith(QStringLiteral("환불일자을(를) 정확히 입력하십시오.")));
+        QCOMPARE(column(s, QStringLiteral("SELECT IPGUM_DATE || '/' || RETURN_DATE || '/' || PENALTY_AMT FROM EH030MS")),
+                 QStringList{QStringLiteral("20261212/20261213/15000")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLockerProcs)
+#include "tst_locker_procs.moc"
