@@ -6,6 +6,16 @@ QString Dialect::beginTransaction() const
                         : QStringLiteral("BEGIN IMMEDIATE");
 }
 
+QString Dialect::beginReadOnly() const
+{
+    return isPostgres() ? QStringLiteral("BEGIN TRANSACTION READ ONLY") : QStringLiteral("PRAGMA query_only = ON");
+}
+
+QString Dialect::endReadOnly() const
+{
+    return isPostgres() ? QStringLiteral("ROLLBACK") : QStringLiteral("PRAGMA query_only = OFF");
+}
+
 QString Dialect::forUpdate() const
 {
     return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();

@@ -15,6 +15,11 @@ public:
     // Opening statement of a write transaction. SQLite takes the write lock at
     // once so two desks queue instead of failing on a lock upgrade.
     QString beginTransaction() const;
+    // Statements that put the connection into a state where nothing can be
+    // written, and take it out again: a read-only transaction on PostgreSQL,
+    // the query-only state on SQLite (which has no read-only transactions).
+    QString beginReadOnly() const;
+    QString endReadOnly() const;
     // Row lock for "read the guarding row, then update it"; SQLite already holds
     // the database write lock inside a transaction.
     QString forUpdate() const;

@@ -303,3 +303,12 @@ QString procFailure(Session &session, const QString &proc, const QVariantHash &p
         return e.message();
     }
 }
+
+QString readPdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

@@ -144,3 +144,7 @@ void typeText(QWidget *widget, const QString &text);
 QVariantHash callProc(Session &session, const QString &proc, const QVariantHash &params);
 // The message of a failing procedure call, empty when it succeeded.
 QString procFailure(Session &session, const QString &proc, const QVariantHash &params);
+
+// The text of a PDF as pdftotext (poppler-utils) reads it, with -layout; empty
+// when the file cannot be read.
+QString readPdfText(const QString &path);

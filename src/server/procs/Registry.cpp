@@ -22,4 +22,5 @@ void generateDemoData(Session &session)
     generateReservationDemoData(session);
     generatePatrolDemoData(session);
     generateLockerDemoData(session);
+    generateTicketsDemoData(session);
 }

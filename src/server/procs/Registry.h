@@ -27,3 +27,4 @@ void generateSchoolDemoData(Session &session);
 void generateReservationDemoData(Session &session);
 void generatePatrolDemoData(Session &session);
 void generateLockerDemoData(Session &session);
+void generateTicketsDemoData(Session &session);

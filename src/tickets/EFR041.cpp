@@ -1,0 +1,3 @@
+#include "EFR041.h"
+
+TfrmEFR041::TfrmEFR041(QWidget *parent) : ReportWindow(QStringLiteral("frmEFR041"), QStringLiteral("POS_UPJANG.mrd"), parent) {}
