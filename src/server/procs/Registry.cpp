@@ -15,4 +15,5 @@ void generateDemoData(Session &session)
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
+    generateWeatherDemoData(session);
 }

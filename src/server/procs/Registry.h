@@ -20,3 +20,4 @@ void generateShellDemoData(Session &session);
 void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
+void generateWeatherDemoData(Session &session);
