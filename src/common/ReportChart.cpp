@@ -27,6 +27,16 @@ const QString kFace = QStringLiteral("굴림");
 // Beyond this many categories the value labels would overlap; the axis still tells.
 constexpr int kLabelledCategories = 31;
 
+// The chart draws its labels whole, and the blank glyph of the Korean print
+// font reaches a PDF as a control character. Its labels take their blanks and
+// digits from a font that maps them properly, the Korean from the print font.
+QFont chartFont(qreal pixelSize, bool bold = false)
+{
+    QFont font = ReportFont(kFace, pixelSize, bold);
+    font.setFamilies({QStringLiteral("DejaVu Sans"), font.family()});
+    return font;
+}
+
 QString valueText(double v)
 {
     return QString::number(v, 'g', 10);
@@ -43,7 +53,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
     const bool labelled = spec.categories.size() <= kLabelledCategories;
     auto *xAxis = new QBarCategoryAxis;
     xAxis->append(spec.categories);
-    xAxis->setLabelsFont(ReportFont(kFace, 10));
+    xAxis->setLabelsFont(chartFont(10));
     if (spec.categories.size() > 12)
         xAxis->setLabelsAngle(-90);
     chart->addAxis(xAxis, Qt::AlignBottom);
@@ -52,7 +62,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
         QValueAxis *&axis = axes[right ? 1 : 0];
         if (!axis) {
             axis = new QValueAxis;
-            axis->setLabelsFont(ReportFont(kFace, 10));
+            axis->setLabelsFont(chartFont(10));
             axis->setLabelFormat(QStringLiteral("%g"));
             chart->addAxis(axis, right ? Qt::AlignRight : Qt::AlignLeft);
         }
@@ -61,7 +71,13 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
     const QList<QColor> colours = palette();
     // Bars of several series stand side by side in one bar series per axis.
     QBarSeries *barSeries[2] = {nullptr, nullptr};
-    for (int i = 0; i < spec.series.size(); ++i) {
+    // Bars first, so that lines are drawn over them.
+    QList<int> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < spec.series.size(); ++i)
+            if ((spec.series.at(i).style == ChartSeries::Style::Bars) == (pass == 0))
+                order << i;
+    for (int i : std::as_const(order)) {
         const ChartSeries &s = spec.series.at(i);
         const QColor colour = colours.at(i % colours.size());
         if (s.style == ChartSeries::Style::Bars) {
@@ -78,7 +94,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
             auto *set = new QBarSet(s.name);
             set->setColor(colour);
             set->setLabelColor(Qt::black);
-            set->setLabelFont(ReportFont(kFace, 9));
+            set->setLabelFont(chartFont(9));
             for (int c = 0; c < spec.categories.size(); ++c) {
                 const double v = c < s.values.size() ? s.values.at(c) : std::nan("");
                 set->append(std::isnan(v) ? 0 : v);
@@ -93,7 +109,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
             line->setPointsVisible(true);
             line->setPointLabelsVisible(labelled);
             line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-            line->setPointLabelsFont(ReportFont(kFace, 9));
+            line->setPointLabelsFont(chartFont(9));
             line->setPointLabelsColor(colour.darker(130));
             line->setPointLabelsClipping(false);
             // A category the table leaves empty is no point: the line goes past it.
@@ -127,7 +143,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
             for (const ChartSeries &s : spec.series)
                 if (s.rightAxis == right) {
                     axis->setTitleText(s.name);
-                    axis->setTitleFont(ReportFont(kFace, 10));
+                    axis->setTitleFont(chartFont(10));
                     break;
                 }
         }
@@ -138,6 +154,8 @@ void addSplit(QChart *chart, const ChartSpec &spec)
 {
     auto *pie = new QPieSeries;
     const QVector<double> values = spec.series.isEmpty() ? QVector<double>() : spec.series.first().values;
+    if (!spec.series.isEmpty())
+        pie->setName(spec.series.first().name);
     double whole = 0;
     for (double v : values)
         if (!std::isnan(v) && v > 0)
@@ -148,7 +166,7 @@ void addSplit(QChart *chart, const ChartSpec &spec)
         const QString share = whole > 0 ? QString::number(v * 100 / whole, 'f', 1) : QStringLiteral("0.0");
         auto *slice = pie->append(QStringLiteral("%1 %2 (%3%)").arg(spec.categories.at(c), valueText(v), share), v);
         slice->setColor(colours.at(c % colours.size()));
-        slice->setLabelFont(ReportFont(kFace, 10));
+        slice->setLabelFont(chartFont(10));
         // An empty slice keeps its place in the legend but draws no label.
         slice->setLabelVisible(v > 0);
     }
@@ -206,8 +224,8 @@ QChart *build(const ChartSpec &spec)
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(spec.title);
-    chart->setTitleFont(ReportFont(kFace, 13, true));
-    chart->legend()->setFont(ReportFont(kFace, 10));
+    chart->setTitleFont(chartFont(13, true));
+    chart->legend()->setFont(chartFont(10));
     chart->legend()->setAlignment(spec.kind == ChartSpec::Kind::Split ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -223,27 +241,27 @@ QChart *build(const ChartSpec &spec)
     return chart;
 }
 
-QList<QVector<double>> valuesOf(const QChart *chart)
+QMap<QString, QVector<double>> valuesOf(const QChart *chart)
 {
-    QList<QVector<double>> out;
+    QMap<QString, QVector<double>> out;
     for (QAbstractSeries *series : chart->series()) {
         if (auto *bars = qobject_cast<QBarSeries *>(series)) {
             for (QBarSet *set : bars->barSets()) {
                 QVector<double> v;
                 for (int i = 0; i < set->count(); ++i)
                     v << set->at(i);
-                out << v;
+                out.insert(set->label(), v);
             }
         } else if (auto *line = qobject_cast<QLineSeries *>(series)) {
             QVector<double> v;
             for (const QPointF &p : line->points())
                 v << p.y();
-            out << v;
+            out.insert(line->name(), v);
         } else if (auto *pie = qobject_cast<QPieSeries *>(series)) {
             QVector<double> v;
             for (QPieSlice *slice : pie->slices())
                 v << slice->value();
-            out << v;
+            out.insert(pie->name(), v);
         }
     }
     return out;

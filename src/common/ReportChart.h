@@ -1,6 +1,7 @@
 #pragma once
 #include <QChartView>
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -79,9 +80,9 @@ namespace ReportChart {
 // A new chart object for the numbers, fonts in pixels so that screen and page
 // agree. The caller owns it.
 QChart *build(const ChartSpec &spec);
-// The numbers a chart object carries, per series (bars, line points or
-// slices), for checking that it shows what the table shows.
-QList<QVector<double>> valuesOf(const QChart *chart);
+// The numbers a chart object carries (bars, line points or slices) by series
+// name, for checking that it shows what the table shows.
+QMap<QString, QVector<double>> valuesOf(const QChart *chart);
 // Draws the chart into a rectangle of a painter (a report page in design
 // pixels); text stays text, so a PDF keeps the labels searchable.
 void paint(QPainter &painter, const QRectF &rect, const ChartSpec &spec);

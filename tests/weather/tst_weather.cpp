@@ -4,6 +4,7 @@
 #include "EAS030.h"
 #include "Report.h"
 #include "ReportChart.h"
+#include "Schema.h"
 #include "TestSupport.h"
 #include <QChart>
 #include <QDateEdit>
@@ -233,15 +234,46 @@ private slots:
         QVERIFY(screen->bbtSearchClick());
         const ChartSpec &spec = period->chart()->spec();
         QCOMPARE(spec.categories, QStringList({QStringLiteral("2024-01-15"), QStringLiteral("2024-01-16")}));
-        const QList<QVector<double>> shown = ReportChart::valuesOf(period->chart()->chart());
-        QCOMPARE(shown.size(), 2);
+        const QMap<QString, QVector<double>> shown = ReportChart::valuesOf(period->chart()->chart());
+        QCOMPARE(shown.keys(), QStringList({QStringLiteral("온도"), QStringLiteral("적설량")}));
         const DataGrid *grid = screen->rgrGrid();
+        QCOMPARE(shown.value(QStringLiteral("온도")).size(), grid->rowCount());
         for (int r = 0; r < grid->rowCount(); ++r) {
-            QCOMPARE(shown.at(0).at(r), grid->cell(r, QStringLiteral("TEMPERATURE")).toDouble());
-            QCOMPARE(shown.at(1).at(r), grid->cell(r, QStringLiteral("SNOWFALL")).toDouble());
+            QCOMPARE(shown.value(QStringLiteral("온도")).at(r), grid->cell(r, QStringLiteral("TEMPERATURE")).toDouble());
+            QCOMPARE(shown.value(QStringLiteral("적설량")).at(r), grid->cell(r, QStringLiteral("SNOWFALL")).toDouble());
         }
         QVERIFY(screen->bbtCancelClick());
         QVERIFY(period->chart()->spec().isEmpty());
+    }
+
+    void demoSeason_data() { addEngineRows(); }
+    // The demo gives every point a season of observations: today's hours of
+    // all points side by side, and every day of the last weeks at the peak.
+    void demoSeason()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        Schema::loadDemoData(db.session());
+        db.attachToDataModule();
+        PresenterGuard presenter;
+        TfrmEAS010 hours;
+        QVERIFY(hours.bbtSearchClick());
+        QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
+        const DataGrid *grid = hours.rgrGrid();
+        QCOMPARE(gridRows(grid, {QStringLiteral("OBSE_TIME")}),
+                 QStringList({QStringLiteral("07"), QStringLiteral("09"), QStringLiteral("11"), QStringLiteral("13"),
+                              QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("19")}));
+        // The new peak reports from nine o'clock on.
+        QVERIFY(grid->cell(0, QStringLiteral("WIND_DIRECTION_A7")).isEmpty());
+        QVERIFY(!grid->cell(1, QStringLiteral("WIND_DIRECTION_A7")).isEmpty());
+
+        TfrmEAS030 period;
+        period.findChild<QDateEdit *>(QStringLiteral("dtpDateFrom"))->setDate(QDate::currentDate().addDays(-60));
+        period.findChild<QLineEdit *>(QStringLiteral("edtPlace"))->setText(QStringLiteral("A4"));
+        QVERIFY(period.bbtSearchClick());
+        QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
+        QCOMPARE(period.rgrGrid()->rowCount(), 61);
+        QCOMPARE(period.chart()->spec().categories.size(), 61);
     }
 
     void printAndExport_data()
