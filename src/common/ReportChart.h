@@ -21,17 +21,26 @@ class TfrmZZS020;
 //
 // A statistics screen puts a chart beside its table with two lines:
 //
-//     // constructor: bars of the count column, one per shown row
-//     m_chart = ReportChartView::besideGrid(this, ChartSpec(u"시간대별 사고"_s).bars(u"건수"_s, u"CNT"_s),
-//                                           u"ACCIDENT_HOUR"_s);
+//     // constructor, after the grid's columns: bars of the count column, one
+//     // bar per row, named as the grid shows the hour column
+//     m_chart = ReportChartView::besideGrid(
+//         this, ChartSpec(QStringLiteral("시간대별 사고")).bars(QStringLiteral("건수"), QStringLiteral("CNT")),
+//         QStringLiteral("ACCIDENT_HOUR"));
 //
-//     // CreateReport: the same chart under the printed table
+//     // CreateReport: the same chart under the printed table's summary
 //     ReportChart::addToSummary(*report, m_chart->spec());
 //
 // The view follows the grid: every fill of the grid redraws the chart, cancel
-// empties it. A split (pie) suits shares of a whole (by sex, by injury state):
-// ChartSpec(title).split(u"건수"_s, u"CNT"_s). Subtotal rows are left out with
-// the keep filter of besideGrid / readGrid.
+// empties it, so the chart always shows the rows of the table (and the page the
+// rows it prints). Cells are read as shown: "3 (    33.33 %)" counts 3, a code
+// column with a pick list names its category by the item shown.
+// A split (pie) suits shares of a whole (by sex, by injury state):
+// ChartSpec(title).split(QStringLiteral("건수"), QStringLiteral("CNT")).
+// Yellow subtotal rows stay out with the keep filter:
+//     [this](int row) { return m_rgrGrid->cell(row, QStringLiteral("LVL")) != QLatin1String("1"); }
+// Several series share the category axis; one with rightAxis gets a value axis
+// of its own (temperature and snowfall). More than 31 categories drop the value
+// labels, which would overlap; the axes still tell.
 
 // One measure over the categories.
 struct ChartSeries
