@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
@@ -314,19 +315,27 @@ ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &spec, qreal hei
 
 } // namespace ReportChart
 
-ReportChartView::ReportChartView(QWidget *parent) : QChartView(parent)
+ReportChartView::ReportChartView(QWidget *parent) : QWidget(parent), m_view(new QChartView(this))
 {
     setObjectName(QStringLiteral("chtChart"));
-    setRenderHint(QPainter::Antialiasing);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 260);
     setSpec(ChartSpec());
+}
+
+QChart *ReportChartView::chart() const
+{
+    return m_view->chart();
 }
 
 void ReportChartView::setSpec(const ChartSpec &spec)
 {
     m_spec = spec;
-    QChart *previous = chart();
-    setChart(ReportChart::build(spec));
+    QChart *previous = m_view->chart();
+    m_view->setChart(ReportChart::build(spec));
     delete previous;
 }
 

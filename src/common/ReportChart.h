@@ -1,15 +1,16 @@
 #pragma once
-#include <QChartView>
 #include <QList>
 #include <QMap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWidget>
 #include <functional>
 
 class DataGrid;
 class QChart;
+class QChartView;
 class QPainter;
 class ReportBand;
 struct ReportElement;
@@ -103,8 +104,9 @@ ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &spec, qreal hei
 
 } // namespace ReportChart
 
-// The chart beside a result grid (object name "chtChart").
-class ReportChartView : public QChartView
+// The chart beside a result grid (object name "chtChart"). It keeps Qt Charts
+// out of its header, so that only the screens that draw charts build with it.
+class ReportChartView : public QWidget
 {
     Q_OBJECT
 public:
@@ -113,6 +115,8 @@ public:
     // Shows these numbers; an empty spec shows an empty chart.
     void setSpec(const ChartSpec &spec);
     const ChartSpec &spec() const { return m_spec; }
+    // The chart object on screen (ReportChart::valuesOf reads it).
+    QChart *chart() const;
 
     // Redraws from the grid whenever it is filled or emptied: `pattern` gives the
     // title and series, the rows give categories and values.
@@ -126,4 +130,5 @@ public:
 
 private:
     ChartSpec m_spec;
+    QChartView *m_view;
 };

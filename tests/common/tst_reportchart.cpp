@@ -4,7 +4,6 @@
 #include "ReportChart.h"
 #include "RowSet.h"
 #include "TestSupport.h"
-#include <QChart>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>

@@ -6,7 +6,6 @@
 #include "ReportChart.h"
 #include "Schema.h"
 #include "TestSupport.h"
-#include <QChart>
 #include <QDateEdit>
 #include <QJsonArray>
 #include <QLineEdit>
