@@ -8,10 +8,10 @@ BUILD="${SPORTS_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-5compat-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-5compat-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev sqlite3 postgresql-15 postgresql-client-15
-  fonts-nanum socat python3 python3-xlrd poppler-utils xvfb xauth
+  fonts-nanum fonts-dejavu-core socat python3 python3-xlrd poppler-utils xvfb xauth
   dpkg-dev file
 )
 

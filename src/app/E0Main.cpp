@@ -19,9 +19,9 @@ struct Program
 // nullptr: choosing it opens nothing. Adding a screen is one line, e.g.
 // {u"EBI040", &make<TfrmEBI040>}.
 const Program Programs[] = {
-    {u"EAS020", nullptr},
-    {u"EAS010", nullptr},
-    {u"EAS030", nullptr},
+    {u"EAS020", &make<TfrmEAS020>},
+    {u"EAS010", &make<TfrmEAS010>},
+    {u"EAS030", &make<TfrmEAS030>},
     {u"EBI010", &make<TfrmEBI010>},
     {u"EBI020", &make<TfrmEBI020>},
     {u"EBI030", &make<TfrmEBI030>},

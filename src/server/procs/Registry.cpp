@@ -23,4 +23,5 @@ void generateDemoData(Session &session)
     generatePatrolDemoData(session);
     generateLockerDemoData(session);
     generateTicketsDemoData(session);
+    generateWeatherDemoData(session);
 }

@@ -28,3 +28,4 @@ void generateReservationDemoData(Session &session);
 void generatePatrolDemoData(Session &session);
 void generateLockerDemoData(Session &session);
 void generateTicketsDemoData(Session &session);
+void generateWeatherDemoData(Session &session);
