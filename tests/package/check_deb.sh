@@ -29,7 +29,7 @@ grep -qE " ./opt/sports/databases.ini -> /etc/sports/databases.ini\$" <<<"$conte
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "depends: $depends"
 for d in libqt6core6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6serialport6 libqt6network6 \
-         libqt6sql6-sqlite libqt6sql6-psql qt6-qpa-plugins fonts-nanum qt6-translations-l10n; do
+         libqt6sql6-sqlite libqt6sql6-psql qt6-qpa-plugins fonts-nanum fonts-dejavu-core qt6-translations-l10n libqt6charts6; do
   grep -qE "(^|, )$d( |,|\$)" <<<"$depends" || fail "undeclared dependency $d"
 done
 
