@@ -244,7 +244,8 @@ QString readPdfText(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
     return simplifiedBlanks(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
@@ -304,11 +305,3 @@ QString procFailure(Session &session, const QString &proc, const QVariantHash &p
     }
 }
 
-QString readPdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}

@@ -122,7 +122,8 @@ QJsonArray readXlsValues(const QString &path, QString *error);
 // Every run of blanks as one blank: a printed layout keeps the words in place,
 // not the exact spacing between them.
 QString simplifiedBlanks(const QString &text);
-// The text of a PDF as poppler's pdftotext lays it out, blanks simplified.
+// The text of a PDF as poppler's pdftotext lays it out, blanks simplified; empty
+// when the file cannot be read.
 QString readPdfText(const QString &path);
 
 class QColor;
@@ -145,6 +146,3 @@ QVariantHash callProc(Session &session, const QString &proc, const QVariantHash 
 // The message of a failing procedure call, empty when it succeeded.
 QString procFailure(Session &session, const QString &proc, const QVariantHash &params);
 
-// The text of a PDF as pdftotext (poppler-utils) reads it, with -layout; empty
-// when the file cannot be read.
-QString readPdfText(const QString &path);
