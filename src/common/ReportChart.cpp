@@ -49,13 +49,13 @@ QList<QColor> palette()
             QColor(0x8e, 0x6c, 0xbf), QColor(0x46, 0xb8, 0xda), QColor(0x99, 0x99, 0x99), QColor(0xb5, 0x8a, 0x5a)};
 }
 
-void addAxesSeries(QChart *chart, const ChartSpec &spec)
+void addAxesSeries(QChart *chart, const ChartSpec &figure)
 {
-    const bool labelled = spec.categories.size() <= kLabelledCategories;
+    const bool labelled = figure.categories.size() <= kLabelledCategories;
     auto *xAxis = new QBarCategoryAxis;
-    xAxis->append(spec.categories);
+    xAxis->append(figure.categories);
     xAxis->setLabelsFont(chartFont(10));
-    if (spec.categories.size() > 12)
+    if (figure.categories.size() > 12)
         xAxis->setLabelsAngle(-90);
     chart->addAxis(xAxis, Qt::AlignBottom);
     QValueAxis *axes[2] = {nullptr, nullptr};
@@ -75,11 +75,11 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
     // Bars first, so that lines are drawn over them.
     QList<int> order;
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < spec.series.size(); ++i)
-            if ((spec.series.at(i).style == ChartSeries::Style::Bars) == (pass == 0))
+        for (int i = 0; i < figure.series.size(); ++i)
+            if ((figure.series.at(i).style == ChartSeries::Style::Bars) == (pass == 0))
                 order << i;
     for (int i : std::as_const(order)) {
-        const ChartSeries &s = spec.series.at(i);
+        const ChartSeries &s = figure.series.at(i);
         const QColor colour = colours.at(i % colours.size());
         if (s.style == ChartSeries::Style::Bars) {
             QBarSeries *&bars = barSeries[s.rightAxis ? 1 : 0];
@@ -96,7 +96,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
             set->setColor(colour);
             set->setLabelColor(Qt::black);
             set->setLabelFont(chartFont(9));
-            for (int c = 0; c < spec.categories.size(); ++c) {
+            for (int c = 0; c < figure.categories.size(); ++c) {
                 const double v = c < s.values.size() ? s.values.at(c) : std::nan("");
                 set->append(std::isnan(v) ? 0 : v);
             }
@@ -114,7 +114,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
             line->setPointLabelsColor(colour.darker(130));
             line->setPointLabelsClipping(false);
             // A category the table leaves empty is no point: the line goes past it.
-            for (int c = 0; c < spec.categories.size() && c < s.values.size(); ++c)
+            for (int c = 0; c < figure.categories.size() && c < s.values.size(); ++c)
                 if (!std::isnan(s.values.at(c)))
                     line->append(c, s.values.at(c));
             chart->addSeries(line);
@@ -128,7 +128,7 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
         if (!axis)
             continue;
         double lo = 0, hi = 0;
-        for (const ChartSeries &s : spec.series)
+        for (const ChartSeries &s : figure.series)
             if (s.rightAxis == right)
                 for (double v : s.values)
                     if (!std::isnan(v)) {
@@ -140,8 +140,8 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
         const double pad = (hi - lo) * 0.12;
         axis->setRange(lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0);
         axis->applyNiceNumbers();
-        if (spec.series.size() > 1) {
-            for (const ChartSeries &s : spec.series)
+        if (figure.series.size() > 1) {
+            for (const ChartSeries &s : figure.series)
                 if (s.rightAxis == right) {
                     axis->setTitleText(s.name);
                     axis->setTitleFont(chartFont(10));
@@ -151,21 +151,21 @@ void addAxesSeries(QChart *chart, const ChartSpec &spec)
     }
 }
 
-void addSplit(QChart *chart, const ChartSpec &spec)
+void addSplit(QChart *chart, const ChartSpec &figure)
 {
     auto *pie = new QPieSeries;
-    const QVector<double> values = spec.series.isEmpty() ? QVector<double>() : spec.series.first().values;
-    if (!spec.series.isEmpty())
-        pie->setName(spec.series.first().name);
+    const QVector<double> values = figure.series.isEmpty() ? QVector<double>() : figure.series.first().values;
+    if (!figure.series.isEmpty())
+        pie->setName(figure.series.first().name);
     double whole = 0;
     for (double v : values)
         if (!std::isnan(v) && v > 0)
             whole += v;
     const QList<QColor> colours = palette();
-    for (int c = 0; c < spec.categories.size() && c < values.size(); ++c) {
+    for (int c = 0; c < figure.categories.size() && c < values.size(); ++c) {
         const double v = std::isnan(values.at(c)) ? 0 : values.at(c);
         const QString share = whole > 0 ? QString::number(v * 100 / whole, 'f', 1) : QStringLiteral("0.0");
-        auto *slice = pie->append(QStringLiteral("%1 %2 (%3%)").arg(spec.categories.at(c), valueText(v), share), v);
+        auto *slice = pie->append(QStringLiteral("%1 %2 (%3%)").arg(figure.categories.at(c), valueText(v), share), v);
         slice->setColor(colours.at(c % colours.size()));
         slice->setLabelFont(chartFont(10));
         // An empty slice keeps its place in the legend but draws no label.
@@ -220,25 +220,25 @@ void ChartSpec::readGrid(const DataGrid &grid, const QString &categoryField, con
 
 namespace ReportChart {
 
-QChart *build(const ChartSpec &spec)
+QChart *build(const ChartSpec &figure)
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(spec.title);
+    chart->setTitle(figure.title);
     chart->setTitleFont(chartFont(13, true));
     chart->legend()->setFont(chartFont(10));
-    chart->legend()->setAlignment(spec.kind == ChartSpec::Kind::Split ? Qt::AlignRight : Qt::AlignBottom);
+    chart->legend()->setAlignment(figure.kind == ChartSpec::Kind::Split ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
-    if (spec.categories.isEmpty())
+    if (figure.categories.isEmpty())
         return chart;
-    if (spec.kind == ChartSpec::Kind::Split)
-        addSplit(chart, spec);
+    if (figure.kind == ChartSpec::Kind::Split)
+        addSplit(chart, figure);
     else
-        addAxesSeries(chart, spec);
+        addAxesSeries(chart, figure);
     // One series alone needs no legend: the title names it.
-    chart->legend()->setVisible(spec.kind == ChartSpec::Kind::Split || spec.series.size() > 1);
+    chart->legend()->setVisible(figure.kind == ChartSpec::Kind::Split || figure.series.size() > 1);
     return chart;
 }
 
@@ -268,10 +268,10 @@ QMap<QString, QVector<double>> valuesOf(const QChart *chart)
     return out;
 }
 
-void paint(QPainter &painter, const QRectF &rect, const ChartSpec &spec)
+void paint(QPainter &painter, const QRectF &rect, const ChartSpec &figure)
 {
     QGraphicsScene scene;
-    QChart *chart = build(spec);
+    QChart *chart = build(figure);
     scene.addItem(chart); // the scene owns it from here
     chart->setGeometry(QRectF(QPointF(0, 0), rect.size()));
     // The chart lays itself out on the next event; a page is painted before that.
@@ -281,18 +281,18 @@ void paint(QPainter &painter, const QRectF &rect, const ChartSpec &spec)
     scene.render(&painter, rect, QRectF(QPointF(0, 0), rect.size()), Qt::IgnoreAspectRatio);
 }
 
-ReportElement &addToBand(ReportBand &band, const QString &name, const QRectF &rect, const ChartSpec &spec)
+ReportElement &addToBand(ReportBand &band, const QString &name, const QRectF &rect, const ChartSpec &figure)
 {
     // The title goes on the page as a label of the band: the engine prints
     // words so that a PDF keeps its blanks readable, which the chart's own
     // title text does not.
     QRectF area = rect;
-    if (!spec.title.isEmpty()) {
-        band.addLabel(name + QStringLiteral("Title"), QRectF(rect.left(), rect.top(), rect.width(), 22), spec.title,
+    if (!figure.title.isEmpty()) {
+        band.addLabel(name + QStringLiteral("Title"), QRectF(rect.left(), rect.top(), rect.width(), 22), figure.title,
                       ReportFont(kFace, 13, true), Qt::AlignCenter);
         area.setTop(rect.top() + 22);
     }
-    ChartSpec untitled = spec;
+    ChartSpec untitled = figure;
     untitled.title.clear();
     ReportElement element;
     element.name = name;
@@ -303,14 +303,14 @@ ReportElement &addToBand(ReportBand &band, const QString &name, const QRectF &re
     return band.add(std::move(element));
 }
 
-ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &spec, qreal height)
+ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &figure, qreal height)
 {
     ReportBand &summary = report.qrbSummary();
     qreal top = 0;
     for (const auto &e : summary.elements())
         top = std::max(top, e->rect.bottom());
     return addToBand(summary, QStringLiteral("qrcChart"),
-                     QRectF(0, top + 10, report.qrpReport().contentWidth(), height), spec);
+                     QRectF(0, top + 10, report.qrpReport().contentWidth(), height), figure);
 }
 
 } // namespace ReportChart
@@ -323,7 +323,7 @@ ReportChartView::ReportChartView(QWidget *parent) : QWidget(parent), m_view(new 
     layout->addWidget(m_view);
     m_view->setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 260);
-    setSpec(ChartSpec());
+    setFigure(ChartSpec());
 }
 
 QChart *ReportChartView::chart() const
@@ -331,11 +331,11 @@ QChart *ReportChartView::chart() const
     return m_view->chart();
 }
 
-void ReportChartView::setSpec(const ChartSpec &spec)
+void ReportChartView::setFigure(const ChartSpec &figure)
 {
-    m_spec = spec;
+    m_figure = figure;
     QChart *previous = m_view->chart();
-    m_view->setChart(ReportChart::build(spec));
+    m_view->setChart(ReportChart::build(figure));
     delete previous;
 }
 
@@ -343,9 +343,9 @@ void ReportChartView::follow(DataGrid *grid, const ChartSpec &pattern, const QSt
                              std::function<bool(int row)> keep)
 {
     const auto redraw = [this, grid, pattern, categoryField, keep] {
-        ChartSpec spec = pattern;
-        spec.readGrid(*grid, categoryField, keep);
-        setSpec(spec);
+        ChartSpec figure = pattern;
+        figure.readGrid(*grid, categoryField, keep);
+        setFigure(figure);
     };
     QAbstractItemModel *model = grid->gridModel();
     connect(model, &QAbstractItemModel::modelReset, this, redraw);

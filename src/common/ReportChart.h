@@ -29,7 +29,7 @@ class TfrmZZS020;
 //         QStringLiteral("ACCIDENT_HOUR"));
 //
 //     // CreateReport: the same chart under the printed table's summary
-//     ReportChart::addToSummary(*report, m_chart->spec());
+//     ReportChart::addToSummary(*report, m_chart->figure());
 //
 // The view follows the grid: every fill of the grid redraws the chart, cancel
 // empties it, so the chart always shows the rows of the table (and the page the
@@ -89,18 +89,18 @@ namespace ReportChart {
 
 // A new chart object for the numbers, fonts in pixels so that screen and page
 // agree. The caller owns it.
-QChart *build(const ChartSpec &spec);
+QChart *build(const ChartSpec &figure);
 // The numbers a chart object carries (bars, line points or slices) by series
 // name, for checking that it shows what the table shows.
 QMap<QString, QVector<double>> valuesOf(const QChart *chart);
 // Draws the chart into a rectangle of a painter (a report page in design
 // pixels); text stays text, so a PDF keeps the labels searchable.
-void paint(QPainter &painter, const QRectF &rect, const ChartSpec &spec);
+void paint(QPainter &painter, const QRectF &rect, const ChartSpec &figure);
 // A chart element in a band (its title a label `name` + "Title" above it);
 // the band grows to hold it.
-ReportElement &addToBand(ReportBand &band, const QString &name, const QRectF &rect, const ChartSpec &spec);
+ReportElement &addToBand(ReportBand &band, const QString &name, const QRectF &rect, const ChartSpec &figure);
 // Under whatever the summary band already holds, across the page.
-ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &spec, qreal height = 330);
+ReportElement &addToSummary(TfrmZZP010 &report, const ChartSpec &figure, qreal height = 330);
 
 } // namespace ReportChart
 
@@ -112,9 +112,9 @@ class ReportChartView : public QWidget
 public:
     explicit ReportChartView(QWidget *parent = nullptr);
 
-    // Shows these numbers; an empty spec shows an empty chart.
-    void setSpec(const ChartSpec &spec);
-    const ChartSpec &spec() const { return m_spec; }
+    // Shows these numbers; an empty figure shows an empty chart.
+    void setFigure(const ChartSpec &figure);
+    const ChartSpec &figure() const { return m_figure; }
     // The chart object on screen (ReportChart::valuesOf reads it).
     QChart *chart() const;
 
@@ -129,6 +129,6 @@ public:
                                        std::function<bool(int row)> keep = {});
 
 private:
-    ChartSpec m_spec;
+    ChartSpec m_figure;
     QChartView *m_view;
 };

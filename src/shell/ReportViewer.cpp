@@ -508,8 +508,8 @@ void ReportViewer::build(const QVariantHash &values, const std::vector<RowSet> &
                         legend = (c.groups.isEmpty() ? QString() : c.groups.last() + u' ') + c.title;
                 legends << legend;
             }
-            chart.paint = [source, spec = section.chart, legends](QPainter &p, const QRectF &r) {
-                paintChart(p, r, *source, spec, legends);
+            chart.paint = [source, figure = section.chart, legends](QPainter &p, const QRectF &r) {
+                paintChart(p, r, *source, figure, legends);
             };
             summary.add(chart);
         }

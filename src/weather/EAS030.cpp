@@ -85,6 +85,6 @@ std::unique_ptr<TfrmZZP010> TfrmEAS030::CreateReport()
                                                   + q.param(QStringLiteral("OBSE_DATE_TO")).toString()),
                                 FooterStatement);
     if (report)
-        ReportChart::addToSummary(*report, m_chart->spec());
+        ReportChart::addToSummary(*report, m_chart->figure());
     return report;
 }

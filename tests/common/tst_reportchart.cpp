@@ -88,13 +88,13 @@ private slots:
         ReportChartView view;
         view.follow(&grid, ChartSpec(QStringLiteral("성별 사고현황")).split(QStringLiteral("건수"), QStringLiteral("CNT")),
                     QStringLiteral("SEX"), [&grid](int row) { return notSubtotal(grid, row); });
-        QVERIFY(view.spec().isEmpty());
+        QVERIFY(view.figure().isEmpty());
         fillBySex(grid);
-        QCOMPARE(view.spec().categories, QStringList({QStringLiteral("남"), QStringLiteral("여")}));
-        QCOMPARE(view.spec().series.first().values, QVector<double>({7, 3}));
+        QCOMPARE(view.figure().categories, QStringList({QStringLiteral("남"), QStringLiteral("여")}));
+        QCOMPARE(view.figure().series.first().values, QVector<double>({7, 3}));
         QCOMPARE(ReportChart::valuesOf(view.chart()).value(QStringLiteral("건수")), QVector<double>({7, 3}));
         grid.clearRows();
-        QVERIFY(view.spec().isEmpty());
+        QVERIFY(view.figure().isEmpty());
         QVERIFY(ReportChart::valuesOf(view.chart()).isEmpty());
     }
 
@@ -118,15 +118,15 @@ private slots:
         QFETCH(QStringList, words);
         DataGrid grid;
         fillBySex(grid);
-        ChartSpec spec(QStringLiteral("성별 사고현황"));
+        ChartSpec figure(QStringLiteral("성별 사고현황"));
         if (split)
-            spec.split(QStringLiteral("건수"), QStringLiteral("CNT"));
+            figure.split(QStringLiteral("건수"), QStringLiteral("CNT"));
         else
-            spec.bars(QStringLiteral("건수"), QStringLiteral("CNT"));
-        spec.readGrid(grid, QStringLiteral("SEX"), [&grid](int row) { return notSubtotal(grid, row); });
+            figure.bars(QStringLiteral("건수"), QStringLiteral("CNT"));
+        figure.readGrid(grid, QStringLiteral("SEX"), [&grid](int row) { return notSubtotal(grid, row); });
         TfrmEZP000 report;
         report.setTitle(QStringLiteral("사고 통계"));
-        const ReportElement &chart = ReportChart::addToSummary(report, spec);
+        const ReportElement &chart = ReportChart::addToSummary(report, figure);
         QVERIFY(report.qrbSummary().height() >= chart.rect.bottom());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));

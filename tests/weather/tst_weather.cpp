@@ -231,8 +231,8 @@ private slots:
         auto screen = placeScreen(QStringLiteral("EAS030"), QStringLiteral("A1"));
         auto *period = static_cast<TfrmEAS030 *>(screen.get());
         QVERIFY(screen->bbtSearchClick());
-        const ChartSpec &spec = period->chart()->spec();
-        QCOMPARE(spec.categories, QStringList({QStringLiteral("2024-01-15"), QStringLiteral("2024-01-16")}));
+        const ChartSpec &figure = period->chart()->figure();
+        QCOMPARE(figure.categories, QStringList({QStringLiteral("2024-01-15"), QStringLiteral("2024-01-16")}));
         const QMap<QString, QVector<double>> shown = ReportChart::valuesOf(period->chart()->chart());
         QCOMPARE(shown.keys(), QStringList({QStringLiteral("온도"), QStringLiteral("적설량")}));
         const DataGrid *grid = screen->rgrGrid();
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(shown.value(QStringLiteral("적설량")).at(r), grid->cell(r, QStringLiteral("SNOWFALL")).toDouble());
         }
         QVERIFY(screen->bbtCancelClick());
-        QVERIFY(period->chart()->spec().isEmpty());
+        QVERIFY(period->chart()->figure().isEmpty());
     }
 
     void demoSeason_data() { addEngineRows(); }
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(period.bbtSearchClick());
         QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
         QCOMPARE(period.rgrGrid()->rowCount(), 61);
-        QCOMPARE(period.chart()->spec().categories.size(), 61);
+        QCOMPARE(period.chart()->figure().categories.size(), 61);
     }
 
     void printAndExport_data()
