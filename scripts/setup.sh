@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SPORTS_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-5compat-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev sqlite3 postgresql-15 postgresql-client-15
@@ -31,7 +31,12 @@ ensure_packages() {
   fi
 }
 
+# Optimised like the developers' RelWithDebInfo build, but without debug info:
+# nothing here reads it, and it costs a good part of the compile and most of the
+# link time. Ninja for a new build folder (an existing one keeps its generator).
 build_project() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  local generator=()
+  [ -f "$BUILD/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
 }
