@@ -69,6 +69,10 @@ function(sports_tests folder)
     add_executable(${n} ${t})
     target_link_libraries(${n} PRIVATE testsupport ${ARG_DEPS})
     sports_pch(${n} REUSE_FROM testsupport)
+    # A test includes its own moc output, so the generated collection file is
+    # empty; loading the precompiled headers would cost more than compiling it.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${n}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${folder}/${n} COMMAND ${n})
     set_tests_properties(${folder}/${n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SPORTS_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
