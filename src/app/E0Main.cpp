@@ -85,7 +85,7 @@ const Program Programs[] = {
     {u"EHI020", &make<TfrmEHI020>},
     {u"EHI040", &make<TfrmEHI040>},
     {u"EHS030", &make<TfrmEHS030>},
-    {u"EHS040", nullptr},
+    {u"EHS040", &make<TfrmEHS040>},
 };
 
 const Program *lookup(const QString &programId)

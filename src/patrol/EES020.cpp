@@ -88,15 +88,8 @@ TfrmEES020::TfrmEES020(Span span, QWidget *parent) : TfrmEZS010(parent), m_span(
     if (span == Span::Day) {
         addDatePicker(0, dateCaption);
     } else {
-        const auto picker = [&dateCaption](const QString &name) {
-            auto *p = new DateEdit;
-            p->setObjectName(name);
-            p->setCaption(dateCaption);
-            p->setDate(QDate::currentDate());
-            return p;
-        };
-        m_dtpFromDate = picker(QStringLiteral("dtpfromDate"));
-        m_dtpToDate = picker(QStringLiteral("dtptoDate"));
+        m_dtpFromDate = todayPicker(QStringLiteral("dtpfromDate"), dateCaption);
+        m_dtpToDate = todayPicker(QStringLiteral("dtptoDate"), dateCaption);
         auto *tilde = new QLabel(QStringLiteral("~"));
         tilde->setObjectName(QStringLiteral("lblTilde"));
         addLabeled(0, QStringLiteral("lblDate"), dateCaption, {m_dtpFromDate, tilde, m_dtpToDate});
