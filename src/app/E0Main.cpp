@@ -61,7 +61,7 @@ const Program Programs[] = {
     {u"EEI021", &make<TfrmEEI021>},
     {u"EES001", nullptr},
     {u"EES010", &make<TfrmEES010>},
-    {u"EES020", nullptr},
+    {u"EES020", &make<TfrmEES020>},
     {u"EES030", &make<TfrmEES030>},
     {u"EES040", &make<TfrmEES040>},
     {u"EES140", &make<TfrmEES140>},
@@ -70,7 +70,7 @@ const Program Programs[] = {
     {u"EES070", &make<TfrmEES070>},
     {u"EES080", &make<TfrmEES080>},
     {u"EES090", &make<TfrmEES090>},
-    {u"EES120", nullptr},
+    {u"EES120", &make<TfrmEES120>},
     {u"EES003", nullptr},
     {u"EES004", nullptr},
     {u"EFS010", &make<TfrmEFS010>},
@@ -85,7 +85,7 @@ const Program Programs[] = {
     {u"EHI020", &make<TfrmEHI020>},
     {u"EHI040", &make<TfrmEHI040>},
     {u"EHS030", &make<TfrmEHS030>},
-    {u"EHS040", nullptr},
+    {u"EHS040", &make<TfrmEHS040>},
 };
 
 const Program *lookup(const QString &programId)

@@ -147,6 +147,15 @@ void TfrmEZS010::addPeriod(int row, const QString &caption)
     addLabeled(row, QStringLiteral("lblPeriod"), caption, {m_wmeDateFrom, tilde, m_wmeDateTo});
 }
 
+DateEdit *TfrmEZS010::todayPicker(const QString &name, const QString &caption)
+{
+    auto *picker = new DateEdit;
+    picker->setObjectName(name);
+    picker->setCaption(caption);
+    picker->setDate(QDate::currentDate());
+    return picker;
+}
+
 void TfrmEZS010::lookUpSeason()
 {
     const QString code = season();

@@ -5,6 +5,7 @@
 #include <QVariantHash>
 
 class CodeCombo;
+class DateEdit;
 class MaskEdit;
 class QGridLayout;
 class QLabel;
@@ -41,6 +42,8 @@ protected:
     void addSeason(int row);
     // wmeDateFrom "∼" wmeDateTo; empty bounds are open.
     void addPeriod(int row, const QString &caption);
+    // A date picker on today, its messages under the label's caption.
+    static DateEdit *todayPicker(const QString &name, const QString &caption);
 
     // Refuses, with the message and the focus on the field, a missing season or
     // one the code list does not know.
