@@ -1,7 +1,6 @@
 #include "DataGrid.h"
 #include "EEI020.h"
 #include "EES010.h"
-#include "Schema.h"
 #include "SqlQuery.h"
 #include "TestSupport.h"
 #include "ZZC000.h"
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <map>
 
 // The demo season of accidents: spread wide enough for the statistics, every
 // code list the record uses present, and every record one the entry screen
@@ -19,26 +17,16 @@ class TestPatrolDemo : public QObject
 {
     Q_OBJECT
 
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
-
-    TestDatabase &demo(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            Schema::loadDemoData(db->session());
-        }
-        return *db;
-    }
+    DemoDatabases m_demo;
 
 private slots:
-    void cleanupTestCase() { m_dbs.clear(); }
+    void cleanupTestCase() { m_demo.clear(); }
 
     void spreadAndCodes_data() { addEngineRows(); }
     void spreadAndCodes()
     {
         QFETCH(QString, engine);
-        Session &s = demo(engine).session();
+        Session &s = m_demo(engine).session();
         for (const char *head : {"E0006", "E0007", "E0010", "E0011", "E0027", "E0028", "E0029", "E0030", "E0031", "E0032", "E0033",
                                  "E0034", "E0035", "E0036", "E0037", "E0038", "E0039", "E0040", "E0041", "E0042", "E0043", "E0044",
                                  "E0045", "E0046", "E0047", "E0048", "E0049", "E0050", "E0051", "E0052", "E0053", "Z0008"})
@@ -92,7 +80,7 @@ private slots:
     void screensTakeTheDemo()
     {
         QFETCH(QString, engine);
-        TestDatabase &db = demo(engine);
+        TestDatabase &db = m_demo(engine);
         db.attachToDataModule();
         PresenterGuard presenter;
         const RowSet busiest = SqlQuery::select(db.session(), QStringLiteral("SELECT TROB_DATE, COUNT(*) FROM EE010MS GROUP BY TROB_DATE "

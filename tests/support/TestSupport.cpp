@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "DbError.h"
+#include "ReportViewer.h"
 #include "Schema.h"
+#include "SqlQuery.h"
 #include "SqlScript.h"
 #include "StoredProc.h"
 #include "ZZD000.h"
@@ -104,6 +106,16 @@ ConnectionSettings pgAdmin()
     return s;
 }
 } // namespace
+
+TestDatabase &DemoDatabases::operator()(const QString &engine)
+{
+    auto &db = m_dbs[engine];
+    if (!db) {
+        db = std::make_unique<TestDatabase>(engine);
+        Schema::loadDemoData(db->session());
+    }
+    return *db;
+}
 
 TestDatabase::TestDatabase(const QString &engine, bool withSchema)
 {
@@ -247,6 +259,28 @@ QString readPdfText(const QString &path)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return simplifiedBlanks(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+void checkDesignPrints(Session &session, const QString &file, const QStringList &values, const QString &title,
+                       const QStringList &figureSql, const QString &pdfPath, int minRows)
+{
+    ReportViewer viewer;
+    viewer.setSession(&session);
+    viewer.resize(900, 700);
+    QVERIFY2(ShowReport(&viewer, file, values), qPrintable(viewer.message()));
+    QCOMPARE(viewer.design().title, title);
+    QVERIFY(viewer.pageCount() >= 1);
+    QVERIFY(viewer.rowCount(0) >= minRows);
+
+    QVERIFY(viewer.exportPdf(pdfPath));
+    const QString text = readPdfText(pdfPath);
+    QVERIFY2(text.contains(title), qPrintable(text));
+    for (const QString &sql : figureSql) {
+        const qint64 figure = SqlQuery::select(session, sql).scalarText().toLongLong();
+        QVERIFY2(figure > 0, qPrintable(sql));
+        const QString shown = QLocale(QLocale::English).toString(figure);
+        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in\n") + text));
+    }
 }
 
 namespace {

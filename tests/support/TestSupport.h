@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVector>
 #include <QVariantHash>
+#include <map>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
@@ -109,6 +110,18 @@ private:
     QString m_pgName;
 };
 
+// The demo resort on each engine, loaded on first use and kept until clear():
+// loading it takes longer than most of the tests that read it.
+class DemoDatabases
+{
+public:
+    TestDatabase &operator()(const QString &engine);
+    void clear() { m_dbs.clear(); }
+
+private:
+    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+};
+
 // Path of a file in the source tree (SPORTS_SOURCE_DIR is set by CTest).
 QString sourcePath(const QString &relative);
 
@@ -125,6 +138,12 @@ QString simplifiedBlanks(const QString &text);
 // The text of a PDF as poppler's pdftotext lays it out, blanks simplified; empty
 // when the file cannot be read.
 QString readPdfText(const QString &path);
+// A shipped report design shown on the session with the "/rp" values: it has
+// the title, at least minRows printed rows in its first section, and its PDF
+// (written to pdfPath) holds the title and every figure the statements count.
+// Fails the running test otherwise.
+void checkDesignPrints(Session &session, const QString &file, const QStringList &values, const QString &title,
+                       const QStringList &figureSql, const QString &pdfPath, int minRows = 1);
 
 class QColor;
 class QImage;

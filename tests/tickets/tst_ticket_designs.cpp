@@ -77,23 +77,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, values);
         QFETCH(QString, figureSql);
-        TestDatabase &db = demo(engine);
-        ReportViewer viewer;
-        viewer.setSession(&db.session());
-        viewer.resize(900, 700);
-        QVERIFY2(ShowReport(&viewer, file, values), qPrintable(viewer.message()));
-        QCOMPARE(viewer.design().title, title);
-        QVERIFY(viewer.pageCount() >= 1);
-        QVERIFY(viewer.rowCount(0) >= 1);
-
-        const qint64 figure = SqlQuery::select(db.session(), figureSql).scalarText().toLongLong();
-        QVERIFY(figure > 0);
-        const QString pdf = m_dir.filePath(engine + QStringLiteral(".pdf"));
-        QVERIFY(viewer.exportPdf(pdf));
-        const QString text = readPdfText(pdf);
-        QVERIFY2(text.contains(title), qPrintable(text));
-        const QString shown = QLocale(QLocale::English).toString(figure);
-        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in\n") + text));
+        checkDesignPrints(demo(engine).session(), file, values, title, {figureSql},
+                          m_dir.filePath(engine + QStringLiteral(".pdf")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DemoPick.h"
 #include "PatrolFields.h"
 #include "Registry.h"
 #include "Session.h"
@@ -17,6 +18,24 @@ const char16_t *const kGiven[] = {u"서연", u"민준", u"지우", u"하은", u"
                                   u"주원", u"지호", u"유나", u"현우", u"채원", u"태민", u"다은", u"건우"};
 const char16_t *const kPatrol[] = {u"김정훈", u"박성민", u"이동건", u"최유리", u"정해찬"};
 const char16_t *const kJobs[] = {u"학생", u"회사원", u"자영업", u"공무원", u"주부", u"교사", u"대학생", u"무직"};
+
+// Where the injured live: zip codes of the address list, weighted towards the
+// capital region and the resort's own province.
+struct Home
+{
+    int weight;
+    const char *zip;
+    const char16_t *address;
+};
+const Home kHomes[] = {
+    {12, "135080", u"서울특별시 강남구 역삼동"}, {8, "137070", u"서울특별시 서초구 서초동"},
+    {8, "121210", u"서울특별시 마포구 서교동"},  {5, "100180", u"서울특별시 중구 남대문로2가"},
+    {14, "463825", u"경기도 성남시 분당구 서현동"}, {10, "442190", u"경기도 수원시 팔달구 인계동"},
+    {6, "200090", u"강원도 춘천시 효자동"},      {6, "210100", u"강원도 강릉시 교동"},
+    {8, "232950", u"강원도 평창군 대관령면"},    {6, "612020", u"부산광역시 해운대구 우동"},
+    {4, "700442", u"대구광역시 중구 동인동1가"}, {5, "305350", u"대전광역시 유성구 봉명동"},
+    {5, "500757", u"광주광역시 북구 용봉동"},    {3, "690061", u"제주특별자치도 제주시 이도1동"},
+};
 
 template <class T, std::size_t N>
 const T &pick(QRandomGenerator &rnd, const T (&list)[N])
@@ -89,7 +108,10 @@ QString phone(QRandomGenerator &rnd)
     return QStringLiteral("010-%1-%2").arg(rnd.bounded(2000, 9999)).arg(rnd.bounded(1000, 9999));
 }
 
-void season(Session &session, QRandomGenerator &rnd, const QDate &from, const QDate &to, const QString &insert)
+// homes draws from a generator of its own: the other values of the records
+// stay what they were before the homes were spread.
+void season(Session &session, QRandomGenerator &rnd, QRandomGenerator &homes, const QDate &from, const QDate &to,
+            const QString &insert)
 {
     for (QDate day = from; day <= to; day = day.addDays(1)) {
         const bool weekend = day.dayOfWeek() >= 6;
@@ -125,8 +147,9 @@ void season(Session &session, QRandomGenerator &rnd, const QDate &from, const QD
             set("IN_AGE", years);
             set("IN_HEIGHT", years < 13 ? rnd.bounded(110, 160) : male ? rnd.bounded(165, 188) : rnd.bounded(152, 172));
             set("IN_WEIGHT", years < 13 ? rnd.bounded(20, 50) : male ? rnd.bounded(60, 90) : rnd.bounded(45, 68));
-            set("IN_ZIP_CODE", QStringLiteral("232950"));
-            set("IN_ADDR1", QStringLiteral("강원도 평창군 대관령면"));
+            const Home &where = pickWeighted(homes, kHomes);
+            set("IN_ZIP_CODE", QString::fromLatin1(where.zip));
+            set("IN_ADDR1", QString::fromUtf16(where.address));
             set("IN_ADDR2", QStringLiteral("%1번지").arg(rnd.bounded(1, 400)));
             set("IN_ID_NO", idNumber(rnd, day.year() - years, male));
             set("IN_TEL_NO", phone(rnd));
@@ -193,9 +216,10 @@ void generatePatrolDemoData(Session &session)
     const QString insert = QStringLiteral("INSERT INTO EE010MS (TROB_DATE, %1, U_EMP_NO, U_IP) VALUES (:TROB_DATE, %2, 'DEMO', '127.0.0.1')")
                                .arg(patrolAccidentFields().join(QStringLiteral(", ")), binds.join(QStringLiteral(", ")));
     QRandomGenerator rnd(20051224);
+    QRandomGenerator homes(19991105);
     const QDate today = QDate::currentDate();
     // The season that began last December (or the one before, from January to November).
     const int year = today.month() == 12 ? today.year() : today.year() - 1;
-    season(session, rnd, QDate(year - 1, 12, 1), QDate(year, 3, 15), insert);
-    season(session, rnd, QDate(year, 12, 1), qMin(today, QDate(year + 1, 3, 15)), insert);
+    season(session, rnd, homes, QDate(year - 1, 12, 1), QDate(year, 3, 15), insert);
+    season(session, rnd, homes, QDate(year, 12, 1), qMin(today, QDate(year + 1, 3, 15)), insert);
 }

@@ -1,3 +1,4 @@
+#include "DemoPick.h"
 #include "Registry.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -28,20 +29,6 @@ const Customer kCustomers[] = {
     {"7000000001", 20, 2},   {"2000000003", 30, 2},    {"2000000001", 0, 2},     {"9100008077", 10, 1},
     {"9100008078", 20, 1},
 };
-
-const Customer &pickCustomer(QRandomGenerator &rnd)
-{
-    int total = 0;
-    for (const Customer &c : kCustomers)
-        total += c.weight;
-    int r = rnd.bounded(total);
-    for (const Customer &c : kCustomers) {
-        if (r < c.weight)
-            return c;
-        r -= c.weight;
-    }
-    return kCustomers[0];
-}
 
 // POS numbers per place: the rental shop's first digit tells its two counters
 // apart, the clothing rental's second digit.
@@ -101,7 +88,7 @@ void generateTicketsDemoData(Session &session)
             for (int b = 1; b <= bills; ++b) {
                 const QString posNo = pos.at(rnd.bounded(int(pos.size())));
                 const QString billNo = QStringLiteral("%1").arg(b, 6, 10, QLatin1Char('0'));
-                const Customer &customer = pickCustomer(rnd);
+                const Customer &customer = pickWeighted(rnd, kCustomers);
                 const int lines = rnd.bounded(1, 3);
                 for (int seq = 1; seq <= lines; ++seq) {
                     const Menu &menu = list.at(rnd.bounded(int(list.size())));
