@@ -129,6 +129,16 @@ TestDatabase::TestDatabase(const QString &engine, bool withSchema)
         Schema::create(*m_session);
 }
 
+TestDatabase &DemoDatabases::get(const QString &engine)
+{
+    auto &db = m_dbs[engine];
+    if (!db) {
+        db = std::make_unique<TestDatabase>(engine);
+        Schema::loadDemoData(db->session());
+    }
+    return *db;
+}
+
 TestDatabase::~TestDatabase()
 {
     if (TfrmZZD000::instance()) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVector>
 #include <QVariantHash>
+#include <map>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
@@ -107,6 +108,18 @@ private:
     std::unique_ptr<Session> m_session;
     QTemporaryDir m_dir;
     QString m_pgName;
+};
+
+// The demo resort, loaded once per engine and kept while the object lives
+// (a member of the test class): loading it takes seconds.
+class DemoDatabases
+{
+public:
+    TestDatabase &get(const QString &engine);
+    void clear() { m_dbs.clear(); }
+
+private:
+    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
 };
 
 // Path of a file in the source tree (SPORTS_SOURCE_DIR is set by CTest).
