@@ -613,6 +613,37 @@ private slots:
                  QStringLiteral("20041220/1/0"));
     }
 
+    // The amount reads with thousands separators and is typed as plain digits;
+    // showing it either way is no change of the record.
+    void privateLessonAmountGrouped_data() { addEngineRows(); }
+    void privateLessonAmountGrouped()
+    {
+        QFETCH(QString, engine);
+        use(engine, QStringLiteral("INSERT INTO EC060MS (LECTURE_DATE, SEQ_NO, LECTURER_NAME, LECTURE_AMT) VALUES ('20041220', 1, '장강사', 1234567);"));
+        PresenterGuard presenter;
+        auto s = openScreen<TfrmECI060>();
+        QVERIFY(s);
+        child<QDateEdit>(s.get(), "dtpDate")->setDate(QDate(2004, 12, 20));
+        QVERIFY(s->bbtSearchClick());
+        auto *amount = child<NumEdit>(s.get(), "wneLectureAmt");
+        QCOMPARE(amount->text(), QStringLiteral("1,234,567"));
+        QCOMPARE(s->rgrGrid()->gridModel()->displayText(0, 7), QStringLiteral("1,234,567"));
+        amount->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("1234567"));
+        child<QWidget>(s.get(), "edtRemark")->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("1,234,567"));
+        QVERIFY(!s->isModified());
+
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("2,500,000")); // the commas are not taken
+        child<QWidget>(s.get(), "edtRemark")->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("2,500,000"));
+        QCOMPARE(amount->value(), 2500000.0);
+        QVERIFY(s->bbtSaveClick());
+        QCOMPARE(scalar(m_db->session(), QStringLiteral("SELECT CAST(LECTURE_AMT AS INTEGER) FROM EC060MS")), QStringLiteral("2500000"));
+    }
+
     // ---- ECI070 ------------------------------------------------------------
 
     void accidentChecksInOrder_data()
