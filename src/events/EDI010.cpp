@@ -42,6 +42,7 @@ TfrmEDI010::TfrmEDI010(QWidget *parent) : TfrmEZI010(parent)
     m_wneSlopeAmt = new NumEdit(m_panBody);
     m_wneSlopeAmt->setObjectName(QStringLiteral("wneSlopeAmt"));
     m_wneSlopeAmt->setMaxDigits(10);
+    m_wneSlopeAmt->setThousands(true);
     QLineEdit *problem = body.edit(QStringLiteral("edtProblem"), 80);
     QLineEdit *remark = body.edit(QStringLiteral("edtRemark"), 80);
     try {

@@ -68,6 +68,7 @@ TfrmEDI020::TfrmEDI020(QWidget *parent) : TfrmEDI000(parent)
     auto *amount = new NumEdit(m_panBody);
     amount->setObjectName(QStringLiteral("wneApplyAmt"));
     amount->setMaxDigits(10);
+    amount->setThousands(true);
     auto *won = new QLabel(QStringLiteral("원"), m_panBody);
     won->setObjectName(QStringLiteral("lblWon"));
     try {

@@ -20,17 +20,17 @@ TfrmEDS060::TfrmEDS060(QWidget *parent) : TfrmEZS010(parent)
     m_edtRecvNoTo = EventsRange::receiptEdit(QStringLiteral("edtRecvNoTo"));
     addLabeled(0, QStringLiteral("lblRecvNo"), QStringLiteral("접수번호"), {m_edtRecvNoFrom, new QLabel(QStringLiteral("∼")), m_edtRecvNoTo});
 
-    // Each examiner's columns carry the examiner's letter, so the titles stay
-    // apart in the grid and in the exported sheet.
+    // Each examiner's name, scores and total sit under a title of their own,
+    // in the grid as in the exported sheet.
     QVector<DataGridColumn> columns{column(QStringLiteral("RECV_NO"), QStringLiteral("접수번호"), 65, Qt::AlignCenter),
                                     column(QStringLiteral("APPLY_NAME"), QStringLiteral("참가자명"), 80)};
     for (const char *x : {"A", "B", "C"}) {
         const QString letter = QLatin1String(x);
-        const QString group = QStringLiteral("(%1)").arg(letter);
-        columns << column(QStringLiteral("EXAMINER_") + letter, QStringLiteral("심사자명") + group, 80);
+        const QStringList group{QStringLiteral("심사자(%1)").arg(letter)};
+        columns << column(QStringLiteral("EXAMINER_") + letter, QStringLiteral("심사자명"), 80).under(group);
         for (const EventReports::Element &e : EventReports::elements())
-            columns << column(e.field + QLatin1Char('_') + letter, e.title + group, 70, Qt::AlignRight);
-        columns << column(letter + QStringLiteral("_SCORE"), QStringLiteral("합계") + group, 60, Qt::AlignRight);
+            columns << column(e.field + QLatin1Char('_') + letter, e.title, 70, Qt::AlignRight).under(group);
+        columns << column(letter + QStringLiteral("_SCORE"), QStringLiteral("합계"), 60, Qt::AlignRight).under(group);
     }
     columns << column(QStringLiteral("TOT_SCORE"), QStringLiteral("총점"), 60, Qt::AlignRight)
             << column(QStringLiteral("AVG_SCORE"), QStringLiteral("평균"), 60, Qt::AlignRight);

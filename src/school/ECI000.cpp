@@ -275,6 +275,44 @@ void TfrmECI000::pickLecturer(QLineEdit *empNo, QLineEdit *name, QWidget *next)
     }
 }
 
+QLineEdit *TfrmECI000::addHeadFinder(const QString &labelName, const QString &caption, const QString &name, int maxLength,
+                                     const std::function<void()> &enter)
+{
+    if (!m_panHead->layout()) {
+        auto *line = new QHBoxLayout(m_panHead);
+        line->setContentsMargins(8, 4, 8, 4);
+        line->addStretch();
+        m_panHead->setFixedHeight(40);
+        m_panHead->show();
+    }
+    auto *line = static_cast<QHBoxLayout *>(m_panHead->layout());
+    auto *label = new QLabel(caption, m_panHead);
+    label->setObjectName(labelName);
+    auto *e = new QLineEdit(m_panHead);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    QFont big = e->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    e->setFont(big);
+    e->setFixedWidth(maxLength * 14 + 24);
+    const int at = line->count() - 1; // before the stretch
+    line->insertWidget(at, label);
+    line->insertWidget(at + 1, e);
+    // Enter acts here instead of moving on to the next input.
+    m_headFinders.insert(e, enter);
+    e->installEventFilter(this);
+    return e;
+}
+
+int TfrmECI000::findRow(int column, const QString &value) const
+{
+    for (int r = 0; r < m_rgrGrid->rowCount(); ++r)
+        if (m_rgrGrid->cell(r, column) == value)
+            return r;
+    return -1;
+}
+
 void TfrmECI000::buildDateSearch(const QString &caption)
 {
     auto *label = new QLabel(caption);
@@ -358,6 +396,17 @@ bool TfrmECI000::checkSeason(bool focusOnFailure)
 bool TfrmECI000::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && w && m_headFinders.contains(w)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            try {
+                m_headFinders.value(w)();
+            } catch (const DbError &error) {
+                ShowError(error.message());
+            }
+            return true;
+        }
+    }
     const auto it = w ? m_lookups.constFind(w) : m_lookups.cend();
     if (it != m_lookups.cend()) {
         if (event->type() == QEvent::FocusIn) {

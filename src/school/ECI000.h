@@ -70,6 +70,12 @@ protected:
     void lecturerExit(QLineEdit *empNo, QLineEdit *name);
     void pickLecturer(QLineEdit *empNo, QLineEdit *name, QWidget *next);
 
+    // ---- a finder in the head panel: usable while editing, Enter runs `enter`
+    QLineEdit *addHeadFinder(const QString &labelName, const QString &caption, const QString &name, int maxLength,
+                             const std::function<void()> &enter);
+    // The first listed row whose `column` holds `value`; -1 when none does.
+    int findRow(int column, const QString &value) const;
+
     // ---- the date picker dtpDate of the search panel (its day is WorkDate)
     void buildDateSearch(const QString &caption);
 
@@ -93,6 +99,7 @@ private:
         std::function<void()> exit;
     };
     QHash<QWidget *, Lookup> m_lookups;
+    QHash<QWidget *, std::function<void()>> m_headFinders;
     QSet<QWidget *> m_edited;
     QGridLayout *m_body = nullptr;
     int m_line = 0;

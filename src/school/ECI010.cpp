@@ -2,11 +2,14 @@
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "EZC000.h"
+#include "FormHelpers.h"
 #include "MaskEdit.h"
 #include "SqlQuery.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
@@ -101,7 +104,8 @@ TfrmECI010::TfrmECI010(QWidget *parent) : TfrmECI000(parent)
     addCaption(QStringLiteral("lblEmail"), QStringLiteral("이메일"));
     addLine({edit(QStringLiteral("edtEmail"), 40, QStringLiteral("이메일"))});
     addCaption(QStringLiteral("lblPlayerExp"), QStringLiteral("선수경험"));
-    addLine({edit(QStringLiteral("edtPlayerExp"), 80, QStringLiteral("선수경험"))});
+    m_edtPlayerExp = edit(QStringLiteral("edtPlayerExp"), 80, QStringLiteral("선수경험"));
+    addLine({m_edtPlayerExp});
     addCaption(QStringLiteral("lblLectureItem"), QStringLiteral("강습종목구분"));
     auto *cboLectureItem = combo(QStringLiteral("cboLectureItem"), QStringLiteral("강습종목구분"));
     addLine({cboLectureItem});
@@ -133,6 +137,18 @@ TfrmECI010::TfrmECI010(QWidget *parent) : TfrmECI000(parent)
     fillCodes(cboLectureItem, QStringLiteral("E0022"), ColLectureItem);
     fillCodes(cboLectureRec, QStringLiteral("E0023"), ColLectureRec);
     fillCodes(cboWantSkill, QStringLiteral("E0025"), ColWantSkill);
+
+    // The head shows the number of the trainee in the body; typing another
+    // number and Enter goes to that trainee.
+    m_edtLectureNo = addHeadFinder(QStringLiteral("lblHeadLectureNo"), QStringLiteral("수강번호"), QStringLiteral("edtLectureNo"), 8,
+                                   [this] { lectureNoEnter(); });
+    m_edtLectureNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), m_edtLectureNo));
+
+    m_bbtRecordInfo = new QPushButton(QStringLiteral("기록정보등록"));
+    m_bbtRecordInfo->setObjectName(QStringLiteral("bbtRecordInfo"));
+    m_bbtRecordInfo->setFixedSize(100, 25);
+    addBarButton(m_bbtRecordInfo);
+    connect(m_bbtRecordInfo, &QPushButton::clicked, this, [this] { bbtRecordInfoClick(); });
 
     memberLookup(m_edtMemberNo, bbtMemberNo, m_edtTrainerName, m_cboSex);
     zipLookup(m_wmeZipCode, bbtZipCode, m_edtAddr1, m_wlbAddr2);
@@ -178,4 +194,39 @@ bool TfrmECI010::CheckRow()
     if (m_edtAge->text().trimmed().isEmpty())
         return missing(QStringLiteral("*나이"), m_edtAge);
     return true;
+}
+
+bool TfrmECI010::lectureNoEnter()
+{
+    const QString typed = m_edtLectureNo->text().trimmed();
+    if (typed.isEmpty())
+        return missing(QStringLiteral("수강번호"), m_edtLectureNo);
+    // Typed without its leading zeros, as the list never shows it.
+    const QString number = QStringLiteral("%1").arg(typed.toLongLong(), 8, 10, QLatin1Char('0'));
+    const int row = findRow(ColLectureNo, number);
+    if (row < 0)
+        return wrong(QStringLiteral("수강번호"), m_edtLectureNo);
+    // Leaving the current row runs its checks; a failing row keeps the user there.
+    if (row != m_rgrGrid->currentRow() && !m_rgrGrid->setCurrentRow(row))
+        return false;
+    m_edtLectureNo->setText(number);
+    m_edtTrainerName->setFocus();
+    return true;
+}
+
+bool TfrmECI010::bbtRecordInfoClick()
+{
+    if (!ButtonUsable(m_bbtRecordInfo, this) || m_rgrGrid->currentRow() < 0)
+        return false;
+    if (!CheckRow())
+        return false;
+    m_edtPlayerExp->setFocus();
+    return true;
+}
+
+void TfrmECI010::ShowRow()
+{
+    TfrmECI000::ShowRow();
+    const int row = m_rgrGrid->currentRow();
+    m_edtLectureNo->setText(row >= 0 ? m_rgrGrid->cell(row, ColLectureNo) : QString());
 }

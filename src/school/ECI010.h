@@ -5,6 +5,7 @@ class CodeCombo;
 class MaskEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // Ski club register (ECI010): one record per club trainee and season, numbered
 // by the server (lecture number), with the trainee's personal data, the lesson
@@ -18,11 +19,21 @@ public:
     bool bbtSearchClick() override;
     bool SaveData() override;
     bool CheckRow() override;
+    void ShowRow() override;
+
+    // The head's lecture number: Enter brings that trainee of the list up.
+    bool lectureNoEnter();
+    // "기록정보등록": on to the record part (racing experience, ability,
+    // motive, remarks) of a trainee whose enrolment passes its checks.
+    bool bbtRecordInfoClick();
 
 protected:
     void seasonPicked() override;
 
 private:
+    QLineEdit *m_edtLectureNo = nullptr;
+    QPushButton *m_bbtRecordInfo = nullptr;
+    QLineEdit *m_edtPlayerExp = nullptr;
     QLabel *m_wlbLectureNo = nullptr;
     QLineEdit *m_edtMemberNo = nullptr;
     QLineEdit *m_edtTrainerName = nullptr;

@@ -91,6 +91,7 @@ TfrmECI030::TfrmECI030(QWidget *parent) : TfrmECI000(parent)
     addLine({cboLectureDetail});
     addCaption(QStringLiteral("lblLectureItem"), QStringLiteral("*강습종목구분"));
     auto *cboLectureItem = combo(QStringLiteral("cboLectureItem"), QStringLiteral("강습종목구분"));
+    m_cboLectureItem = cboLectureItem;
     addLine({cboLectureItem});
     addCaption(QStringLiteral("lblLectureRec"), QStringLiteral("*강습접수구분"));
     auto *cboLectureRec = combo(QStringLiteral("cboLectureRec"), QStringLiteral("강습접수구분"));
@@ -109,6 +110,45 @@ TfrmECI030::TfrmECI030(QWidget *parent) : TfrmECI000(parent)
     clearOnChange(m_edtLecturerEmpNo, {m_edtLecturerName, m_edtLecturerTeam, m_edtLecturerTeamName, m_edtLecturerGubun,
                                        m_edtLecturerGubunName});
     addLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, [this] { pickInstructor(); }, [this] { instructorExit(); });
+
+    m_edtHeadEmpNo = addHeadFinder(QStringLiteral("lblHeadEmpNo"), QStringLiteral("강사사번"), QStringLiteral("edtHeadEmpNo"), 8,
+                                   [this] { headEmpNoEnter(); });
+    addLookup(m_edtHeadEmpNo, nullptr, [this] {
+        Instructor chosen;
+        if (PickInstructor(QString(), chosen)) {
+            m_edtHeadEmpNo->setText(chosen.empNo);
+            headEmpNoEnter();
+        } else {
+            m_edtHeadEmpNo->setFocus();
+        }
+    }, {});
+}
+
+bool TfrmECI030::headEmpNoEnter()
+{
+    const QString no = m_edtHeadEmpNo->text().trimmed();
+    if (no.isEmpty())
+        return missing(QStringLiteral("강사사번"), m_edtHeadEmpNo);
+    const int listed = findRow(ColLecturerEmpNo, no);
+    if (listed >= 0) {
+        if (listed != m_rgrGrid->currentRow() && !m_rgrGrid->setCurrentRow(listed))
+            return false;
+        // A saved assignment keeps its key: on to what may still change.
+        m_cboLectureItem->setFocus();
+        return true;
+    }
+    const EmployeeInfo info = GetEmployeeInfo(no);
+    if (info.name.isEmpty())
+        return wrong(QStringLiteral("강사사번"), m_edtHeadEmpNo);
+    // Not assigned yet: the blank new row takes him, or a new row is added
+    // (which checks the row being left first).
+    const int row = m_rgrGrid->currentRow();
+    if (!(row >= 0 && isBlankRow(row)) && !bbtAddClick())
+        return false;
+    m_edtLecturerEmpNo->setText(no);
+    showInstructor(no, info.name, info.workGroupCode, info.dutyCode);
+    m_cboArea->setFocus();
+    return true;
 }
 
 void TfrmECI030::showInstructor(const QString &empNo, const QString &name, const QString &team, const QString &grade)

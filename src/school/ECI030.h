@@ -17,12 +17,17 @@ public:
     bool SaveData() override;
     bool CheckRow() override;
 
+    // The head's instructor: Enter goes to his first assignment of the day, or
+    // starts a new one for him when he has none yet.
+    bool headEmpNoEnter();
+
 private:
     void pickInstructor();
     void instructorExit();
     // Team and grade names always from the personnel code table, as the list reads them.
     void showInstructor(const QString &empNo, const QString &name, const QString &team, const QString &grade);
 
+    QLineEdit *m_edtHeadEmpNo = nullptr;
     QLineEdit *m_edtLecturerEmpNo = nullptr;
     QLineEdit *m_edtLecturerName = nullptr;
     QLineEdit *m_edtLecturerTeam = nullptr;
@@ -30,4 +35,5 @@ private:
     QLineEdit *m_edtLecturerGubun = nullptr;
     QLineEdit *m_edtLecturerGubunName = nullptr;
     QWidget *m_cboArea = nullptr;
+    QWidget *m_cboLectureItem = nullptr;
 };

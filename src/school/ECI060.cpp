@@ -56,6 +56,7 @@ TfrmECI060::TfrmECI060(QWidget *parent) : TfrmECI000(parent)
     addLine({cboLectureDetail});
     addCaption(QStringLiteral("lblLectureAmt"), QStringLiteral("*금액"));
     auto *amountEdit = numEdit(QStringLiteral("wneLectureAmt"), 12, QStringLiteral("금액"));
+    amountEdit->setThousands(true);
     addLine({amountEdit, new QLabel(QStringLiteral("원"), m_panBody)});
     addCaption(QStringLiteral("lblRemark"), QStringLiteral("비고"));
     addLine({edit(QStringLiteral("edtRemark"), 40, QStringLiteral("비고"))});

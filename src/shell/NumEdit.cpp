@@ -1,5 +1,7 @@
 #include "NumEdit.h"
+#include "DataGridModel.h"
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 NumEdit::NumEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -38,14 +40,42 @@ void NumEdit::updateValidator()
     delete old;
 }
 
+void NumEdit::setThousands(bool on)
+{
+    m_thousands = on;
+    reshow(on && !hasFocus());
+}
+
+void NumEdit::reshow(bool grouped)
+{
+    const QString plain = text().remove(QLatin1Char(','));
+    const QSignalBlocker quiet(this);
+    setText(grouped ? DataGridModel::groupThousands(plain) : plain);
+}
+
+void NumEdit::focusInEvent(QFocusEvent *event)
+{
+    if (m_thousands)
+        reshow(false);
+    QLineEdit::focusInEvent(event);
+}
+
+void NumEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_thousands)
+        reshow(true);
+}
+
 double NumEdit::value() const
 {
     bool ok = false;
-    const double v = text().trimmed().toDouble(&ok);
+    const double v = text().trimmed().remove(QLatin1Char(',')).toDouble(&ok);
     return ok ? v : 0.0;
 }
 
 void NumEdit::setValue(double value)
 {
-    setText(QString::number(value, 'f', m_decimals));
+    const QString plain = QString::number(value, 'f', m_decimals);
+    setText(m_thousands && !hasFocus() ? DataGridModel::groupThousands(plain) : plain);
 }

@@ -13,9 +13,16 @@ public:
     void setMaxDigits(int digits);   // integer digits, 0 = no limit
     void setDecimals(int decimals);
     void setAllowNegative(bool allow);
+    // Amounts: shown with thousands separators while the edit has no focus,
+    // typed as plain digits.
+    void setThousands(bool on);
 
     double value() const;
     void setValue(double value);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 signals:
     // Emitted when the user or code changes the value's text.
@@ -23,7 +30,10 @@ signals:
 
 private:
     void updateValidator();
+    // The same value grouped or plain, without reporting a change.
+    void reshow(bool grouped);
     int m_maxDigits = 0;
     int m_decimals = 0;
     bool m_negative = false;
+    bool m_thousands = false;
 };

@@ -1,15 +1,29 @@
 #pragma once
 #include "DbError.h"
+#include "EDS040.h"
+#include "EDS050.h"
+#include "EDS060.h"
 #include "Session.h"
 #include "SqlQuery.h"
 #include "StoredProc.h"
 #include "TestSupport.h"
 #include <QStringList>
 #include <QVariantHash>
+#include <memory>
 
 // Small fixture of the competition and badge-test tests: the codes they name,
 // two applications of season 03 and calls of the save procedures.
 namespace EventsFixture {
+
+// A report screen by its program ID (EDS040, EDS050, EDS060).
+inline std::unique_ptr<TfrmEZS010> reportScreen(const QString &program)
+{
+    if (program == QLatin1String("EDS040"))
+        return std::make_unique<TfrmEDS040>();
+    if (program == QLatin1String("EDS050"))
+        return std::make_unique<TfrmEDS050>();
+    return std::make_unique<TfrmEDS060>();
+}
 
 inline const QString kSeason = QStringLiteral("03");
 inline const QString kExamDate = QStringLiteral("20040110");

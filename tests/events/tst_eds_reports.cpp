@@ -65,13 +65,7 @@ QString judgedFixture()
 
 std::unique_ptr<TfrmEZS010> screenOf(const QString &program)
 {
-    std::unique_ptr<TfrmEZS010> screen;
-    if (program == QLatin1String("EDS040"))
-        screen = std::make_unique<TfrmEDS040>();
-    else if (program == QLatin1String("EDS050"))
-        screen = std::make_unique<TfrmEDS050>();
-    else
-        screen = std::make_unique<TfrmEDS060>();
+    std::unique_ptr<TfrmEZS010> screen = reportScreen(program);
     if (auto *date = screen->findChild<QDateEdit *>(QStringLiteral("dtpDate")))
         date->setDate(QDate(2004, 1, 10));
     if (auto *season = screen->findChild<QLineEdit *>(QStringLiteral("edtSeason")))
@@ -275,11 +269,13 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("titles");
-        QStringList judgingTitles{QStringLiteral("접수번호"), QStringLiteral("참가자명")};
+        // The judging sheet repeats each examiner's title over that examiner's
+        // columns, a row above the titles ("group/title" below).
+        QStringList judgingTitles{QStringLiteral("/접수번호"), QStringLiteral("/참가자명")};
         for (const char *x : {"A", "B", "C"})
             for (const char *t : {"심사자명", "프로그보겐", "슈템턴", "페러렐턴", "웨데른턴", "미들턴", "종합활강", "합계"})
-                judgingTitles << QString::fromUtf8(t) + QStringLiteral("(%1)").arg(QLatin1String(x));
-        judgingTitles << QStringLiteral("총점") << QStringLiteral("평균");
+                judgingTitles << QStringLiteral("심사자(%1)/").arg(QLatin1String(x)) + QString::fromUtf8(t);
+        judgingTitles << QStringLiteral("/총점") << QStringLiteral("/평균");
         const struct
         {
             const char *program;
@@ -333,11 +329,14 @@ private slots:
         QString error;
         const QJsonArray sheet = readXlsValues(written, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(sheet.size(), 3 + screen->rgrGrid()->rowCount());
+        const bool grouped = titles.first().contains(QLatin1Char('/'));
+        const int titleRow = grouped ? 3 : 2;
+        QCOMPARE(sheet.size(), titleRow + 1 + screen->rgrGrid()->rowCount());
         QCOMPARE(sheet.at(0).toArray().at(0).toString(), screen->windowTitle());
         QStringList sheetTitles;
-        for (const QJsonValue &v : sheet.at(2).toArray())
-            sheetTitles << v.toString();
+        const QJsonArray titleCells = sheet.at(titleRow).toArray();
+        for (int i = 0; i < titleCells.size(); ++i)
+            sheetTitles << (grouped ? sheet.at(2).toArray().at(i).toString() + QLatin1Char('/') : QString()) + titleCells.at(i).toString();
         QCOMPARE(sheetTitles, titles);
     }
 };

@@ -119,7 +119,7 @@ private slots:
         const QString file = TfrmEES000::reportFile(detail);
         QVERIFY(file.startsWith(detail + QLatin1Char('.')));
         // Rows and the total row.
-        checkDesignPrints(m_demo(engine).session(), file, values, title, figureSql,
+        checkDesignPrints(m_demo.get(engine).session(), file, values, title, figureSql,
                           m_dir.filePath(engine + detail + QStringLiteral(".pdf")), 2);
     }
 
@@ -152,7 +152,7 @@ private slots:
     void ees001OpensTheRowsReport()
     {
         QFETCH(QString, engine);
-        TestDatabase &db = m_demo(engine);
+        TestDatabase &db = m_demo.get(engine);
         db.attachToDataModule();
         SqlQuery::execute(db.session(), s("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, SORT_SEQ) "
                                           "VALUES ('E0054', '15', '준비중 보고서', 15)"));
@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(QString, screen);
-        TestDatabase &db = m_demo(engine);
+        TestDatabase &db = m_demo.get(engine);
         db.attachToDataModule();
         PresenterGuard presenter;
         std::unique_ptr<TfrmEES000> form;
@@ -275,7 +275,7 @@ private slots:
         }
         QCOMPARE(TfrmEES003::reportFolder(), resolve(ees003));
 
-        TestDatabase &db = m_demo(testEngines().constFirst());
+        TestDatabase &db = m_demo.get(testEngines().constFirst());
         db.attachToDataModule();
         PresenterGuard presenter;
         TfrmEES003 local3;

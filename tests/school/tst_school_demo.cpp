@@ -7,7 +7,6 @@
 #include "ECI060.h"
 #include "ECI070.h"
 #include "ECI080.h"
-#include "Schema.h"
 #include "SqlQuery.h"
 #include "TestSupport.h"
 #include "NumEdit.h"
@@ -22,20 +21,12 @@ class TestSchoolDemo : public QObject
 {
     Q_OBJECT
 
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+    DemoDatabases m_demo;
 
-    TestDatabase &demo(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            Schema::loadDemoData(db->session());
-        }
-        return *db;
-    }
+    TestDatabase &demo(const QString &engine) { return m_demo.get(engine); }
 
 private slots:
-    void cleanupTestCase() { m_dbs.clear(); }
+    void cleanupTestCase() { m_demo.clear(); }
 
     void everyScreenShowsRows_data()
     {

@@ -91,6 +91,13 @@ void fillClubRow(QWidget *s)
     child<QLineEdit>(s, "edtAge")->setText(QStringLiteral("32"));
 }
 
+// Two club trainees of season 04 that pass every check: 7 and 12.
+const QString kTwoClubTrainees = QStringLiteral(
+    "INSERT INTO EC010MS (SEASON_GUBUN, LECTURE_NO, TRAINER_NAME, ENTER_DATE, SEX, AGE, ID_NO, TEL_NO) "
+    "VALUES ('04', 7, '이도윤', '20041201', '1', 30, '7401011234567', '02-111-2222');"
+    "INSERT INTO EC010MS (SEASON_GUBUN, LECTURE_NO, TRAINER_NAME, ENTER_DATE, SEX, AGE, ID_NO, TEL_NO) "
+    "VALUES ('04', 12, '한서진', '20041202', '2', 28, '7602022234567', '02-333-4444');");
+
 } // namespace
 
 // The ski school's entry screens on a small fixture: their checks in order,
@@ -253,6 +260,91 @@ private slots:
         QCOMPARE(s->CheckRow(), !name.isEmpty());
         if (name.isEmpty())
             QCOMPARE(presenter->lastText(), QStringLiteral("*수강자명을(를) 먼저 입력하십시오."));
+    }
+
+    // The head's lecture number brings that trainee up, typed with or without
+    // its leading zeros; the row being left must pass its checks first.
+    void clubHeadLectureNo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("spoilCurrent"); // the shown row's home telephone emptied first
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");     // the trainee in the body afterwards
+        QTest::newRow("nothing typed") << "" << false << "수강번호을(를) 먼저 입력하십시오." << "이도윤";
+        QTest::newRow("without leading zeros") << "12" << false << "" << "한서진";
+        QTest::newRow("eight digits") << "00000012" << false << "" << "한서진";
+        QTest::newRow("a number not in the season") << "99" << false << "수강번호을(를) 정확히 입력하십시오." << "이도윤";
+        QTest::newRow("the shown row fails its checks") << "12" << true << "*연락처(자택)을(를) 먼저 입력하십시오." << "이도윤";
+    }
+    void clubHeadLectureNo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, spoilCurrent);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        use(QStringLiteral("sqlite"), kTwoClubTrainees);
+        PresenterGuard presenter;
+        auto s = openScreen<TfrmECI010>();
+        QVERIFY(s);
+        auto *head = child<QLineEdit>(s.get(), "edtLectureNo");
+        QVERIFY(!head->isEnabled()); // a finder in the list, not a search condition
+        child<QLineEdit>(s.get(), "edtSeason")->setText(QStringLiteral("04"));
+        QVERIFY(s->bbtSearchClick());
+        QVERIFY(head->isEnabled());
+        QCOMPARE(head->text(), QStringLiteral("00000007")); // the number of the trainee in the body
+        if (spoilCurrent)
+            child<QLineEdit>(s.get(), "edtTel")->setText(QString());
+        head->setFocus();
+        head->selectAll();
+        QTest::keyClick(head, Qt::Key_Backspace);
+        QTest::keyClicks(head, typed);
+        QTest::keyClick(head, Qt::Key_Return);
+        QCOMPARE(presenter->lastText(), message);
+        QCOMPARE(child<QLineEdit>(s.get(), "edtTrainerName")->text(), shown);
+        if (message.isEmpty()) {
+            QCOMPARE(head->text(), QStringLiteral("00000012"));
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(s.get(), "edtTrainerName"));
+        } else if (!spoilCurrent) {
+            QCOMPARE(QApplication::focusWidget(), head);
+        }
+    }
+
+    // "기록정보등록" leads on to the record part of a trainee whose enrolment
+    // passes its checks, and only while editing.
+    void clubRecordInfo_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("before a search") << false << false << "" << "";
+        QTest::newRow("a saved trainee") << true << false << "" << "edtPlayerExp";
+        QTest::newRow("a new, empty row") << true << true << "*등록일자을(를) 먼저 입력하십시오." << "wmeEnterDate";
+    }
+    void clubRecordInfo()
+    {
+        QFETCH(bool, search);
+        QFETCH(bool, newRow);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        use(QStringLiteral("sqlite"), kTwoClubTrainees);
+        PresenterGuard presenter;
+        auto s = openScreen<TfrmECI010>();
+        QVERIFY(s);
+        auto *button = child<QPushButton>(s.get(), "bbtRecordInfo");
+        QCOMPARE(button->text(), QStringLiteral("기록정보등록"));
+        child<QLineEdit>(s.get(), "edtSeason")->setText(QStringLiteral("04"));
+        if (search)
+            QVERIFY(s->bbtSearchClick());
+        if (newRow)
+            QVERIFY(s->bbtAddClick());
+        presenter->clear();
+        button->click();
+        QCOMPARE(presenter->lastText(), message);
+        if (!focus.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(s.get(), qPrintable(focus)));
+        else
+            QVERIFY(!button->isEnabled());
     }
 
     // ---- ECI020 ------------------------------------------------------------
@@ -440,6 +532,64 @@ private slots:
                  QStringLiteral("최민호0101"));
     }
 
+    // The head's instructor: his listed assignment, or a new row for him (the
+    // blank row of an empty day takes him), or the invalid-value message.
+    void assignmentHeadEmpNo_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("empNo");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("name"); // in the body afterwards
+        const QDate assigned(2004, 12, 20), empty(2004, 12, 21);
+        for (const QString &e : testEngines()) {
+            const auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(e + QStringLiteral(": ") + QLatin1String(name))) << e; };
+            row("nothing typed") << assigned << "" << "강사사번을(를) 먼저 입력하십시오." << 1 << "최민호";
+            row("an assigned instructor") << assigned << "19990012" << "" << 1 << "최민호";
+            row("an instructor the look-up does not find") << assigned << "20000077" << "강사사번을(를) 정확히 입력하십시오." << 1
+                                                           << "최민호";
+            row("an instructor not assigned yet") << assigned << "20010034" << "" << 2 << "배수진";
+            row("a day without assignments") << empty << "20010034" << "" << 1 << "배수진";
+        }
+    }
+    void assignmentHeadEmpNo()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QDate, day);
+        QFETCH(QString, empNo);
+        QFETCH(QString, message);
+        QFETCH(int, rows);
+        QFETCH(QString, name);
+        use(engine, QStringLiteral("INSERT INTO EC030MS (LECTURE_DATE, LECTURER_EMP_NO, LECTURER_NAME, AREA_GUBUN, LECTURE_DETAIL_GUBUN, "
+                                   "TEAM, LECTURER_GUBUN, LECTURE_CNT) VALUES ('20041220', '19990012', '최민호', 'M', '01', '01', '01', 6);"
+                                   "INSERT INTO QA010MS (EMP_NO, EMP_K_NAME, EMP_WORK_CODE, EMP_STAY_CODE, EMP_POS_CODE, EMP_WORK_GRP_CODE, "
+                                   "EMP_WORK_GRP_DUTY_CODE) VALUES ('20010034', '배수진', '81', '01', '11', '01', '01');"));
+        PresenterGuard presenter;
+        auto s = openScreen<TfrmECI030>();
+        QVERIFY(s);
+        child<QDateEdit>(s.get(), "dtpDate")->setDate(day);
+        QVERIFY(s->bbtSearchClick());
+        auto *head = child<QLineEdit>(s.get(), "edtHeadEmpNo");
+        head->setFocus();
+        QTest::keyClicks(head, empNo);
+        QTest::keyClick(head, Qt::Key_Return);
+        QCOMPARE(presenter->lastText(), message);
+        QCOMPARE(s->rgrGrid()->rowCount(), rows);
+        QCOMPARE(child<QLineEdit>(s.get(), "edtLecturerName")->text(), name);
+        // A saved assignment's key stays: focus skips to the lesson kind.
+        const char *focus = !message.isEmpty() ? "edtHeadEmpNo" : empNo == QLatin1String("19990012") ? "cboLectureItem" : "cboArea";
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(s.get(), focus));
+        if (empNo != QLatin1String("20010034"))
+            return;
+        // The new row is his, with his team, and saves as any other.
+        QCOMPARE(child<QLineEdit>(s.get(), "edtLecturerEmpNo")->text(), empNo);
+        QCOMPARE(child<QLineEdit>(s.get(), "edtLecturerTeamName")->text(), QStringLiteral("1조"));
+        QVERIFY(s->bbtSaveClick());
+        QCOMPARE(scalar(m_db->session(), QStringLiteral("SELECT LECTURER_NAME || TEAM FROM EC030MS WHERE LECTURER_EMP_NO = '20010034'")),
+                 QStringLiteral("배수진01"));
+    }
+
     // ---- ECI060 ------------------------------------------------------------
 
     void privateLessons_data() { addEngineRows(); }
@@ -461,6 +611,37 @@ private slots:
         QCOMPARE(scalar(m_db->session(), QStringLiteral("SELECT LECTURE_DATE || '/' || CAST(SEQ_NO AS INTEGER) || '/' || "
                                                         "CAST(LECTURE_AMT AS INTEGER) FROM EC060MS")),
                  QStringLiteral("20041220/1/0"));
+    }
+
+    // The amount reads with thousands separators and is typed as plain digits;
+    // showing it either way is no change of the record.
+    void privateLessonAmountGrouped_data() { addEngineRows(); }
+    void privateLessonAmountGrouped()
+    {
+        QFETCH(QString, engine);
+        use(engine, QStringLiteral("INSERT INTO EC060MS (LECTURE_DATE, SEQ_NO, LECTURER_NAME, LECTURE_AMT) VALUES ('20041220', 1, '장강사', 1234567);"));
+        PresenterGuard presenter;
+        auto s = openScreen<TfrmECI060>();
+        QVERIFY(s);
+        child<QDateEdit>(s.get(), "dtpDate")->setDate(QDate(2004, 12, 20));
+        QVERIFY(s->bbtSearchClick());
+        auto *amount = child<NumEdit>(s.get(), "wneLectureAmt");
+        QCOMPARE(amount->text(), QStringLiteral("1,234,567"));
+        QCOMPARE(s->rgrGrid()->gridModel()->displayText(0, 7), QStringLiteral("1,234,567"));
+        amount->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("1234567"));
+        child<QWidget>(s.get(), "edtRemark")->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("1,234,567"));
+        QVERIFY(!s->isModified());
+
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("2,500,000")); // the commas are not taken
+        child<QWidget>(s.get(), "edtRemark")->setFocus();
+        QCOMPARE(amount->text(), QStringLiteral("2,500,000"));
+        QCOMPARE(amount->value(), 2500000.0);
+        QVERIFY(s->bbtSaveClick());
+        QCOMPARE(scalar(m_db->session(), QStringLiteral("SELECT CAST(LECTURE_AMT AS INTEGER) FROM EC060MS")), QStringLiteral("2500000"));
     }
 
     // ---- ECI070 ------------------------------------------------------------

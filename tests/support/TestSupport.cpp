@@ -107,16 +107,6 @@ ConnectionSettings pgAdmin()
 }
 } // namespace
 
-TestDatabase &DemoDatabases::operator()(const QString &engine)
-{
-    auto &db = m_dbs[engine];
-    if (!db) {
-        db = std::make_unique<TestDatabase>(engine);
-        Schema::loadDemoData(db->session());
-    }
-    return *db;
-}
-
 TestDatabase::TestDatabase(const QString &engine, bool withSchema)
 {
     if (engine == QLatin1String("postgres")) {
@@ -139,6 +129,16 @@ TestDatabase::TestDatabase(const QString &engine, bool withSchema)
     m_session->open();
     if (withSchema)
         Schema::create(*m_session);
+}
+
+TestDatabase &DemoDatabases::get(const QString &engine)
+{
+    auto &db = m_dbs[engine];
+    if (!db) {
+        db = std::make_unique<TestDatabase>(engine);
+        Schema::loadDemoData(db->session());
+    }
+    return *db;
 }
 
 TestDatabase::~TestDatabase()

@@ -4,9 +4,9 @@
 #include <QDate>
 #include <QStringList>
 
-// Generated demo rows of the shared tables: the calendar, and the lesson and
-// badge-test rows whose dates follow the day the demo is loaded, so that the
-// screens opened on "today" show something.
+// Generated demo rows of the shared tables: the calendar, and the lesson rows
+// whose dates follow the day the demo is loaded, so that the screens opened on
+// "today" show something.
 namespace {
 
 bool isFixedHoliday(const QDate &d)
@@ -152,61 +152,6 @@ void generateLessons(Session &session, const QDate &today, const QString &season
              {QStringLiteral("REMARK"), QString::fromUtf16(b.remark)}});
 }
 
-void generateEvents(Session &session, const QDate &today, const QString &season)
-{
-    const QString game = QStringLiteral(
-        "INSERT INTO ED010MS (GAME_DATE, SEQ_NO, GAME_NAME, SOCIETY_NAME, SOCIETY_REP, TEL_NO, GAME_CONTENT, GAME_SCALE, SLOPE, SLOPE_AMT)"
-        " VALUES (:D, :SEQ, :NAME, :SOCIETY, :REP, :TEL, :CONTENT, :SCALE, NULL, :AMT)");
-    run(session, game, {{QStringLiteral("D"), ymd(today)}, {QStringLiteral("SEQ"), 1}, {QStringLiteral("NAME"), QStringLiteral("탈보배 알파인 스키대회")},
-                        {QStringLiteral("SOCIETY"), QStringLiteral("강원도스키협회")}, {QStringLiteral("REP"), QStringLiteral("서정호")},
-                        {QStringLiteral("TEL"), QStringLiteral("033-254-3300")}, {QStringLiteral("CONTENT"), QStringLiteral("대회전 및 회전 경기")},
-                        {QStringLiteral("SCALE"), QStringLiteral("선수 120명, 임원 30명")}, {QStringLiteral("AMT"), 1500000}});
-    run(session, game, {{QStringLiteral("D"), ymd(today.addDays(14))}, {QStringLiteral("SEQ"), 1}, {QStringLiteral("NAME"), QStringLiteral("전국 대학 스노보드 선수권")},
-                        {QStringLiteral("SOCIETY"), QStringLiteral("대한스노보드협회")}, {QStringLiteral("REP"), QStringLiteral("김태현")},
-                        {QStringLiteral("TEL"), QStringLiteral("02-420-4251")}, {QStringLiteral("CONTENT"), QStringLiteral("하프파이프, 평행대회전")},
-                        {QStringLiteral("SCALE"), QStringLiteral("선수 80명")}, {QStringLiteral("AMT"), 900000}});
-
-    const QString entry = QStringLiteral(
-        "INSERT INTO ED020MS (SEASON_GUBUN, RECV_NO, APPLY_DATE, ENTRY_NAME_KOR, ID_NO, ENTRY_NAME_ENG, SKI_SKILL, HOME_TEL_NO,"
-        " HOME_ZIP_CODE, HOME_ADDR1, HOME_ADDR2, MOBILE_NO, APPLY_CLASS, APPLY_AMT)"
-        " VALUES (:S, :NO, :D, :NAME, :ID, :ENG, :SKILL, :TEL, :ZIP, :ADDR1, :ADDR2, :MOBILE, :CLASS, :AMT)");
-    struct Entry { int no; const char16_t *name; const char *id; const char *eng; const char16_t *skill; const char *zip; const char16_t *addr1;
-                   const char *mobile; const char *cls; int amt; };
-    const Entry entries[] = {
-        {1, u"윤서준", "8506061234567", "YOON SEOJUN", u"스키 10년", "121210", u"서울특별시 마포구 서교동", "010-3333-1212", "03", 50000},
-        {2, u"김수진", "8109092345674", "KIM SUJIN", u"스키 15년, 준지도자 준비", "137070", u"서울특별시 서초구 서초동", "010-5944-2020", "02", 60000},
-        {3, u"오지훈", "0201013234561", "OH JIHOON", u"스키 5년", "232950", u"강원도 평창군 대관령면 횡계리", "010-4545-0202", "03", 50000},
-        {12, u"배하늘", "9912122234567", "BAE HANEUL", u"스키 8년", "463825", u"경기도 성남시 분당구 서현동", "010-1212-9912", "01", 40000},
-    };
-    for (const Entry &e : entries)
-        run(session, entry,
-            {{QStringLiteral("S"), season}, {QStringLiteral("NO"), e.no}, {QStringLiteral("D"), ymd(today.addDays(-7 + e.no % 5))},
-             {QStringLiteral("NAME"), QString::fromUtf16(e.name)}, {QStringLiteral("ID"), QString::fromLatin1(e.id)},
-             {QStringLiteral("ENG"), QString::fromLatin1(e.eng)}, {QStringLiteral("SKILL"), QString::fromUtf16(e.skill)},
-             {QStringLiteral("TEL"), QString()}, {QStringLiteral("ZIP"), QString::fromLatin1(e.zip)},
-             {QStringLiteral("ADDR1"), QString::fromUtf16(e.addr1)}, {QStringLiteral("ADDR2"), QString()},
-             {QStringLiteral("MOBILE"), QString::fromLatin1(e.mobile)}, {QStringLiteral("CLASS"), QString::fromLatin1(e.cls)},
-             {QStringLiteral("AMT"), e.amt}});
-
-    // Three examiners judged two applicants today.
-    const QString judging = QStringLiteral(
-        "INSERT INTO ED020DT (SEASON_GUBUN, EXAMINE_DATE, RECV_NO,"
-        " EXAMINER_A, PFLUG_BOGEN_A, STEM_TURN_A, PARALLEL_TURN_A, WEDERN_TURN_A, MIDDLE_TURN_A, GEN_DESCENT_A,"
-        " EXAMINER_B, PFLUG_BOGEN_B, STEM_TURN_B, PARALLEL_TURN_B, WEDERN_TURN_B, MIDDLE_TURN_B, GEN_DESCENT_B,"
-        " EXAMINER_C, PFLUG_BOGEN_C, STEM_TURN_C, PARALLEL_TURN_C, WEDERN_TURN_C, MIDDLE_TURN_C, GEN_DESCENT_C)"
-        " VALUES (:S, :D, :NO, '최민호', :A1, :A2, :A3, :A4, :A5, :A6, '배수진', :B1, :B2, :B3, :B4, :B5, :B6,"
-        " '오상훈', :C1, :C2, :C3, :C4, :C5, :C6)");
-    const int scores[2][18] = {{72, 75, 70, 68, 71, 74, 70, 73, 69, 70, 72, 71, 74, 76, 71, 69, 70, 73},
-                               {80, 82, 79, 81, 78, 83, 81, 80, 82, 79, 80, 84, 79, 81, 80, 82, 78, 81}};
-    const int recv[2] = {1, 2};
-    for (int i = 0; i < 2; ++i) {
-        QVariantHash p{{QStringLiteral("S"), season}, {QStringLiteral("D"), ymd(today)}, {QStringLiteral("NO"), recv[i]}};
-        for (int k = 0; k < 18; ++k)
-            p.insert(QStringLiteral("%1%2").arg(QLatin1Char(char('A' + k / 6))).arg(k % 6 + 1), scores[i][k]);
-        run(session, judging, p);
-    }
-}
-
 } // namespace
 
 void generateShellDemoData(Session &session)
@@ -215,5 +160,4 @@ void generateShellDemoData(Session &session)
     const QDate today = QDate::currentDate();
     const QString season = seasonOf(today);
     generateLessons(session, today, season);
-    generateEvents(session, today, season);
 }

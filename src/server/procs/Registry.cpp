@@ -19,6 +19,7 @@ void generateDemoData(Session &session)
     generateEquipmentDemoData(session);
     generateStorageDemoData(session);
     generateSchoolDemoData(session);
+    generateEventsDemoData(session);
     generateReservationDemoData(session);
     generatePatrolDemoData(session);
     generateLockerDemoData(session);

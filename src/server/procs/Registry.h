@@ -24,6 +24,7 @@ void generateShellDemoData(Session &session);
 void generateEquipmentDemoData(Session &session);
 void generateStorageDemoData(Session &session);
 void generateSchoolDemoData(Session &session);
+void generateEventsDemoData(Session &session);
 void generateReservationDemoData(Session &session);
 void generatePatrolDemoData(Session &session);
 void generateLockerDemoData(Session &session);
