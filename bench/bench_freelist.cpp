@@ -123,7 +123,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    for (const QString &engine : testEngines()) {
+    for (const QString &engine : availableEngines()) {
         TestDatabase db(engine);
         Session &s = db.session();
         QElapsedTimer loadTime;

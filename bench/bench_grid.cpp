@@ -128,9 +128,12 @@ struct Run
 Run measure(const QString &mode, const ConnectionSettings &settings)
 {
     QProcess p;
+    // The child reaches the server as the tests do, through the environment
+    // it inherits; only the database is named here.
+    const bool pg = settings.engine == Dialect::Engine::Postgres;
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--child"), mode, settings.engine == Dialect::Engine::Postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
-             settings.file, settings.host, QString::number(settings.port), settings.database, settings.user});
+            {QStringLiteral("--child"), mode, pg ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+             pg ? settings.database : settings.file});
     p.waitForFinished(-1);
     const QStringList parts = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '));
     if (parts.size() < 3)
@@ -146,16 +149,16 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--child")) {
         ConnectionSettings settings;
-        settings.engine = args.value(3) == QLatin1String("postgres") ? Dialect::Engine::Postgres : Dialect::Engine::Sqlite;
-        settings.file = args.value(4);
-        settings.host = args.value(5);
-        settings.port = args.value(6).toInt();
-        settings.database = args.value(7);
-        settings.user = args.value(8);
+        if (args.value(3) == QLatin1String("postgres")) {
+            settings = testServerSettings(args.value(4));
+        } else {
+            settings.engine = Dialect::Engine::Sqlite;
+            settings.file = args.value(4);
+        }
         return child(args.value(2), settings);
     }
     QTextStream out(stdout);
-    for (const QString &engine : testEngines()) {
+    for (const QString &engine : availableEngines()) {
         TestDatabase db(engine);
         load(db.session());
         const ConnectionSettings settings = db.settings();

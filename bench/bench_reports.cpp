@@ -2,8 +2,10 @@
 // 100 days), 50,000 pieces, 200,000 stored items and a 50,000-row zip-code
 // table, against the same statement with the plain code columns in place of
 // their names. Runs on SQLite, and on PostgreSQL when SPORTS_TEST_PG_HOST is
-// set. With "--plans" it also prints each statement's plan and flags every
-// full scan of a large table.
+// set. With "--plans" it also prints each statement's plan (and its plain
+// form's) and flags every full scan of a large table; "--only TEXT" runs the
+// statements whose name contains TEXT; "--keep FILE" keeps a copy of the
+// loaded SQLite database.
 #include "BenchSupport.h"
 #include "EBS000.h"
 #include "SqlQuery.h"
@@ -123,7 +125,10 @@ void load(Session &s)
                          .arg(i));
     }
     tx.commit();
-    s.execute(QStringLiteral("ANALYZE"));
+    // As after a night's maintenance: statistics, and on PostgreSQL the
+    // visibility map and hint bits, which the first reader of freshly loaded
+    // rows would otherwise pay for.
+    s.execute(s.dialect().isPostgres() ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
 // The statement with each code name replaced by its plain code column: what the
@@ -189,23 +194,46 @@ QVariantHash withHeads(QVariantHash params)
     return params;
 }
 
-// Median of several runs after one warm-up run; rows of the last run.
-double timeOf(Session &s, const QString &sql, const QVariantHash &params, int *rows)
+struct Timed
+{
+    double project = 0, plain = 0;
+    int rows = 0, plainRows = 0;
+};
+
+SqlQuery bound(Session &s, const QString &sql, const QVariantHash &params)
 {
     SqlQuery q(s, sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         if (q.hasParam(it.key()))
             q.setParam(it.key(), it.value());
-    q.open();
-    QList<double> ms;
+    return q;
+}
+
+// Medians of several runs after one warm-up run of each; the two forms take
+// turns, so that neither finds the pages the other has just read in (or a
+// busy moment of the machine) more often.
+Timed timeOf(Session &s, const QString &sql, const QVariantHash &params)
+{
+    SqlQuery project = bound(s, sql, params);
+    SqlQuery plainForm = bound(s, plain(sql), params);
+    project.open();
+    plainForm.open();
+    QList<double> a, b;
+    Timed t;
     for (int i = 0; i < 7; ++i) {
-        QElapsedTimer t;
-        t.start();
-        *rows = q.open().rowCount();
-        ms << t.nsecsElapsed() / 1e6;
+        QElapsedTimer clock;
+        clock.start();
+        t.rows = project.open().rowCount();
+        a << clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        t.plainRows = plainForm.open().rowCount();
+        b << clock.nsecsElapsed() / 1e6;
     }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    t.project = a.at(a.size() / 2);
+    t.plain = b.at(b.size() / 2);
+    return t;
 }
 
 // The statement with its values written in, for EXPLAIN.
@@ -241,13 +269,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const bool plans = app.arguments().contains(QStringLiteral("--plans"));
+    // "--only TEXT": the statements whose name contains TEXT.
+    const int onlyAt = int(app.arguments().indexOf(QStringLiteral("--only")));
+    const QString only = onlyAt > 0 ? app.arguments().value(onlyAt + 1) : QString();
+    // "--keep FILE": a copy of the loaded SQLite database, to try statements on by hand.
+    const int keepAt = int(app.arguments().indexOf(QStringLiteral("--keep")));
+    const QString keep = keepAt > 0 ? app.arguments().value(keepAt + 1) : QString();
     QTextStream out(stdout);
-    for (const QString &engine : testEngines()) {
+    for (const QString &engine : availableEngines()) {
         TestDatabase db(engine);
         Session &s = db.session();
         QElapsedTimer loadTime;
         loadTime.start();
         load(s);
+        if (!keep.isEmpty() && !s.dialect().isPostgres())
+            s.execute(QStringLiteral("VACUUM INTO '%1'").arg(keep));
         out << engine << ": loaded " << kRows << " rental rows, " << kPieces << " pieces, " << kItems << " stored items, " << kZips
             << " zip codes in " << loadTime.elapsed() / 1000 << " s\n";
         out << QStringLiteral("  %1 %2 %3 %4  %5\n")
@@ -257,19 +293,22 @@ int main(int argc, char **argv)
                    .arg(QStringLiteral("ratio"), 7)
                    .arg(QStringLiteral("rows"));
         for (const ReportStatement &r : reports()) {
+            if (!r.name.contains(only))
+                continue;
             const QVariantHash params = withHeads(r.params);
-            int rows = 0, plainRows = 0;
-            const double project = timeOf(s, r.sql, params, &rows);
-            const double floor = timeOf(s, plain(r.sql), params, &plainRows);
+            const Timed t = timeOf(s, r.sql, params);
             out << QStringLiteral("  %1 %2 %3 %4  %5%6\n")
                        .arg(r.name, -30)
-                       .arg(project, 11, 'f', 2)
-                       .arg(floor, 11, 'f', 2)
-                       .arg(project / floor, 6, 'f', 2)
-                       .arg(rows)
-                       .arg(rows == plainRows ? QString() : QStringLiteral(" (plain form gave %1 rows)").arg(plainRows));
-            if (plans)
+                       .arg(t.project, 11, 'f', 2)
+                       .arg(t.plain, 11, 'f', 2)
+                       .arg(t.project / t.plain, 6, 'f', 2)
+                       .arg(t.rows)
+                       .arg(t.rows == t.plainRows ? QString() : QStringLiteral(" (plain form gave %1 rows)").arg(t.plainRows));
+            if (plans) {
                 printPlan(s, out, r.sql, params);
+                out << QStringLiteral("    plain form:\n");
+                printPlan(s, out, plain(r.sql), params);
+            }
             out.flush();
         }
     }

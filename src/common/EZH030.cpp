@@ -1,4 +1,5 @@
 #include "EZH030.h"
+#include "CodeNames.h"
 #include "DataGrid.h"
 #include "SqlQuery.h"
 #include "ZZC000.h"
@@ -20,12 +21,16 @@ TfrmEZH030::TfrmEZH030(QWidget *parent) : TfrmEZH000(parent)
                     column(QStringLiteral("SEX_NAME"), QStringLiteral("성별"), 50),
                     column(QStringLiteral("CANCEL_DATE"), QStringLiteral("해약일자"), 80)});
     m_resultFields = {QStringLiteral("MEMBER_NO"), QStringLiteral("MEMBER_NAME")};
-    qryQuery().setSql(QStringLiteral(
-        "SELECT /*+ RULE */ MEMBER_NO, MEMBER_NAME, ID_NO, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = "
-        ":GC_MEMBER_GROUP_CODE AND DETAIL = MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME, (SELECT DETAIL_NAME FROM ZX010MS "
-        "WHERE HEAD = :GC_SEX_CODE AND DETAIL = SEX_CODE) AS SEX_NAME, CANCEL_DATE, MAIN_MEMBER_NAME, MEMBER_INFO, "
-        "HOME_TEL, HOME_POST, HOME_ADDRESS1, HOME_ADDRESS2, OFFICE_TEL, OFFICE_POST, OFFICE_ADDRESS1, OFFICE_ADDRESS2, "
-        "MOBILE_TEL FROM BB010VE WHERE MEMBER_NAME LIKE :MEMBER_NAME"));
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT /*+ RULE */ BB010VE.MEMBER_NO, BB010VE.MEMBER_NAME, BB010VE.ID_NO, ")
+        + names.name(QStringLiteral("GC_MEMBER_GROUP_CODE"), QStringLiteral("BB010VE.MEMBER_GROUP_CODE"),
+                     QStringLiteral("MEMBER_GROUP_NAME"))
+        + QStringLiteral(", ") + names.name(QStringLiteral("GC_SEX_CODE"), QStringLiteral("BB010VE.SEX_CODE"))
+        + QStringLiteral(", BB010VE.CANCEL_DATE, BB010VE.MAIN_MEMBER_NAME, BB010VE.MEMBER_INFO, BB010VE.HOME_TEL, "
+                         "BB010VE.HOME_POST, BB010VE.HOME_ADDRESS1, BB010VE.HOME_ADDRESS2, BB010VE.OFFICE_TEL, "
+                         "BB010VE.OFFICE_POST, BB010VE.OFFICE_ADDRESS1, BB010VE.OFFICE_ADDRESS2, BB010VE.MOBILE_TEL ");
+    qryQuery().setSql(columns + QStringLiteral("FROM BB010VE ") + names.joins()
+                      + QStringLiteral("WHERE BB010VE.MEMBER_NAME LIKE :MEMBER_NAME"));
 
     auto *details = new QWidget(m_panMain);
     details->setObjectName(QStringLiteral("panDetail"));

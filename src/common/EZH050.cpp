@@ -1,6 +1,24 @@
 #include "EZH050.h"
+#include "CodeNames.h"
 #include "SqlQuery.h"
 #include <QLineEdit>
+
+namespace {
+QString receiptLines()
+{
+    CodeNames names;
+    const QString columns = QStringLiteral("SELECT T1.RECEIPT_SEQ, T1.TRAINER_NAME, ")
+        + names.name(QStringLiteral("GC_SEX_CODE"), QStringLiteral("T1.SEX"), QStringLiteral("SEX")) + QStringLiteral(", T1.AGE, ")
+        + names.name(QStringLiteral("GC_LECTURE_ITEM_CODE"), QStringLiteral("T1.LECTURE_ITEM_GUBUN"), QStringLiteral("LECTURE_ITEM_GUBUN"))
+        + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_LECTURE_REC_CODE"), QStringLiteral("T1.LECTURE_REC_GUBUN"), QStringLiteral("LECTURE_REC_GUBUN"))
+        + QStringLiteral(", ")
+        + names.name(QStringLiteral("GC_LECTURE_DETAIL_CODE"), QStringLiteral("T1.LECTURE_DETAIL_GUBUN"),
+                     QStringLiteral("LECTURE_DETAIL_GUBUN"));
+    return columns + QStringLiteral(" FROM EC020DT T1 ") + names.joins()
+        + QStringLiteral("WHERE T1.SEASON_GUBUN = :SEASON_GUBUN AND T1.RECEIPT_NO = :RECEIPT_NO");
+}
+} // namespace
 
 TfrmEZH050::TfrmEZH050(QWidget *parent) : TfrmEZH000(parent)
 {
@@ -24,14 +42,7 @@ TfrmEZH050::TfrmEZH050(QWidget *parent) : TfrmEZH000(parent)
                    column(QStringLiteral("LECTURE_REC_GUBUN"), QStringLiteral("강습접수"), 100),
                    column(QStringLiteral("LECTURE_DETAIL_GUBUN"), QStringLiteral("강습세부"), 100)},
                   QStringLiteral("RECEIPT_NO"),
-                  QStringLiteral(
-                      "SELECT T1.RECEIPT_SEQ, T1.TRAINER_NAME, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :GC_SEX_CODE "
-                      "AND DETAIL = T1.SEX) AS SEX, T1.AGE, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = "
-                      ":GC_LECTURE_ITEM_CODE AND DETAIL = T1.LECTURE_ITEM_GUBUN) AS LECTURE_ITEM_GUBUN, (SELECT DETAIL_NAME "
-                      "FROM ZX010MS WHERE HEAD = :GC_LECTURE_REC_CODE AND DETAIL = T1.LECTURE_REC_GUBUN) AS "
-                      "LECTURE_REC_GUBUN, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :GC_LECTURE_DETAIL_CODE AND DETAIL = "
-                      "T1.LECTURE_DETAIL_GUBUN) AS LECTURE_DETAIL_GUBUN FROM EC020DT T1 WHERE T1.SEASON_GUBUN = "
-                      ":SEASON_GUBUN AND T1.RECEIPT_NO = :RECEIPT_NO"),
+                  receiptLines(),
                   [this](const QString &key) -> QVariantHash {
                       return {{QStringLiteral("GC_SEX_CODE"), QStringLiteral("Z0008")},
                               {QStringLiteral("GC_LECTURE_ITEM_CODE"), QStringLiteral("E0022")},

@@ -1,4 +1,5 @@
 #include "EZH070.h"
+#include "CodeNames.h"
 #include "SqlQuery.h"
 #include <QLineEdit>
 
@@ -13,11 +14,14 @@ TfrmEZH070::TfrmEZH070(QWidget *parent) : TfrmEZH000(parent)
                     column(QStringLiteral("APPLY_DATE"), QStringLiteral("신청일"), 90),
                     column(QStringLiteral("ID_NO"), QStringLiteral("주민등록번호"), 120),
                     column(QStringLiteral("APPLY_CLASS"), QStringLiteral("신청급수"), 90)});
-    qryQuery().setSql(QStringLiteral(
-        "SELECT TO_CHAR(RECV_NO, 'FM000000') AS RECV_NO, ENTRY_NAME_KOR, SUBSTR(APPLY_DATE,1,4) ||'-'|| "
-        "SUBSTR(APPLY_DATE,5,2) ||'-'|| SUBSTR(APPLY_DATE,7,2) AS APPLY_DATE, SUBSTR(ID_NO,1,6) ||'-'|| SUBSTR(ID_NO,7,7) "
-        "AS ID_NO, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = :GC_APPLY_CLASS_CODE AND DETAIL = APPLY_CLASS) AS "
-        "APPLY_CLASS FROM ED020MS WHERE SEASON_GUBUN = :SEASON_GUBUN AND ENTRY_NAME_KOR LIKE :ENTRY_NAME_KOR"));
+    CodeNames names;
+    const QString columns = QStringLiteral(
+        "SELECT TO_CHAR(ED020MS.RECV_NO, 'FM000000') AS RECV_NO, ED020MS.ENTRY_NAME_KOR, SUBSTR(ED020MS.APPLY_DATE,1,4) ||'-'|| "
+        "SUBSTR(ED020MS.APPLY_DATE,5,2) ||'-'|| SUBSTR(ED020MS.APPLY_DATE,7,2) AS APPLY_DATE, SUBSTR(ED020MS.ID_NO,1,6) ||'-'|| "
+        "SUBSTR(ED020MS.ID_NO,7,7) AS ID_NO, ")
+        + names.name(QStringLiteral("GC_APPLY_CLASS_CODE"), QStringLiteral("ED020MS.APPLY_CLASS"), QStringLiteral("APPLY_CLASS"));
+    qryQuery().setSql(columns + QStringLiteral(" FROM ED020MS ") + names.joins()
+                      + QStringLiteral("WHERE ED020MS.SEASON_GUBUN = :SEASON_GUBUN AND ED020MS.ENTRY_NAME_KOR LIKE :ENTRY_NAME_KOR"));
 }
 
 void TfrmEZH070::setParams()

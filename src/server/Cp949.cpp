@@ -1,5 +1,6 @@
 #include "Cp949.h"
 #include <QtCore5Compat/QTextCodec>
+#include <algorithm>
 
 namespace {
 QTextCodec *codec()
@@ -27,6 +28,22 @@ bool Cp949::canEncode(const QString &text)
 
 qsizetype Cp949::firstUnencodable(const QString &text)
 {
+    // Every check asks the codec for a converter of its own: one question for
+    // the whole text settles the common case, and only a refused text is
+    // searched character by character.
+    bool pairsOnly = true;
+    bool ascii = true;
+    for (qsizetype i = 0; i < text.size() && pairsOnly; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x80)
+            ascii = false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            pairsOnly = false;
+    }
+    if (pairsOnly && (ascii || codec()->canEncode(text)))
+        return -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         // A half of a surrogate pair stands for no character at all; the codec
@@ -45,6 +62,9 @@ qsizetype Cp949::firstUnencodable(const QString &text)
 
 int Cp949::byteLength(const QString &text)
 {
+    // Plain ASCII is one byte a character; only other text needs the codec.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return int(text.size());
     return int(encode(text).size());
 }
 

@@ -97,12 +97,46 @@ double roundHalfAway(double value, int places)
     return value < 0 && rounded != 0.0 ? -rounded : rounded;
 }
 
+// The forms the statements write, read digit by digit: the format parser
+// costs more than the rest of a row's save together.
+static QDateTime parseDigits(const QString &t)
+{
+    const qsizetype n = t.size();
+    const bool dashed = n >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-');
+    const qsizetype dateEnd = dashed ? 10 : 8;
+    const bool separated = dashed && n == 19 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))
+        && t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':');
+    if (n != dateEnd && !separated && !(!dashed && n == 14))
+        return {};
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    const int width[6] = {4, 2, 2, 2, 2, 2};
+    qsizetype at = 0;
+    const int parts = n == dateEnd ? 3 : 6;
+    for (int p = 0; p < parts; ++p) {
+        for (int k = 0; k < width[p]; ++k, ++at) {
+            const char16_t c = t.at(at).unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            v[p] = v[p] * 10 + (c - u'0');
+        }
+        if (dashed && p < 5 && at < n)
+            ++at; // the separator after this part
+    }
+    const QDate d(v[0], v[1], v[2]);
+    const QTime tm(v[3], v[4], v[5]);
+    if (!d.isValid() || !tm.isValid())
+        return {};
+    return QDateTime(d, tm, Qt::UTC);
+}
+
 // Read as UTC: the text is only written again in another format, and a
 // local-time date asks the C library for the time zone (a file check) at every
 // parse and every format, which a save of many rows pays once per row.
 static QDateTime parseDateTime(const QString &text)
 {
     const QString t = text.trimmed();
+    if (const QDateTime fast = parseDigits(t); fast.isValid())
+        return fast;
     struct Form
     {
         const char *date;
@@ -140,6 +174,8 @@ QString formatDateTime(const QString &isoText, const QString &format)
     if (!dt.isValid())
         return {};
     QString f = format.toUpper();
+    const QDate d = dt.date();
+    const QTime tm = dt.time();
     QString out;
     for (int i = 0; i < f.size();) {
         auto take = [&](const char *token) {
@@ -147,13 +183,14 @@ QString formatDateTime(const QString &isoText, const QString &format)
             if (f.mid(i, n) == QLatin1String(token)) { i += n; return true; }
             return false;
         };
-        if (take("YYYY")) out += dt.toString(QStringLiteral("yyyy"));
-        else if (take("HH24")) out += dt.toString(QStringLiteral("HH"));
-        else if (take("MM")) out += dt.toString(QStringLiteral("MM"));
-        else if (take("DD")) out += dt.toString(QStringLiteral("dd"));
-        else if (take("MI")) out += dt.toString(QStringLiteral("mm"));
-        else if (take("SS")) out += dt.toString(QStringLiteral("ss"));
-        else if (take("YY")) out += dt.toString(QStringLiteral("yy"));
+        const auto two = [&](int v) { out += QLatin1Char(char('0' + v / 10 % 10)); out += QLatin1Char(char('0' + v % 10)); };
+        if (take("YYYY")) { two(d.year() / 100); two(d.year() % 100); }
+        else if (take("HH24")) two(tm.hour());
+        else if (take("MM")) two(d.month());
+        else if (take("DD")) two(d.day());
+        else if (take("MI")) two(tm.minute());
+        else if (take("SS")) two(tm.second());
+        else if (take("YY")) two(d.year() % 100);
         else { out += f.at(i); ++i; }
     }
     return out;
@@ -352,7 +389,16 @@ void fnRpad(sqlite3_context *ctx, int argc, sqlite3_value **argv) { pad(ctx, arg
 
 void fnSysdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // Local time asks the C library for the time zone (a file check) each
+    // time; within one second of the clock the text cannot change.
+    thread_local qint64 second = -1;
+    thread_local QString text;
+    const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
+    if (msecs / 1000 != second) {
+        second = msecs / 1000;
+        text = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    resultText(ctx, text);
 }
 
 void fnAddDays(sqlite3_context *ctx, int, sqlite3_value **argv)

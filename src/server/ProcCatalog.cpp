@@ -5,7 +5,6 @@
 #include "TableColumns.h"
 #include "procs/Registry.h"
 #include <QDate>
-#include <QRegularExpression>
 
 QString ProcContext::in(const QString &name) const
 {
@@ -25,6 +24,21 @@ int ProcContext::exec(const QString &sql, const QVariantHash &params)
 QString ProcContext::scalar(const QString &sql, const QVariantHash &params)
 {
     return select(sql, params).scalarText();
+}
+
+bool ProcContext::isYmd(const QString &text)
+{
+    // Digit by digit: the format parser would cost more than the rest of a
+    // row's checks together, and each row of a save has a few dates.
+    if (text.size() != 8)
+        return false;
+    int v = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return QDate(v / 10000, v / 100 % 100, v % 100).isValid();
 }
 
 void ProcContext::fail(const QString &message)
@@ -74,8 +88,7 @@ void ProcContext::checkInputs(const QString &table, const QHash<QString, QString
                      .arg(col->bytes)
                      .arg(bytes));
         if (col->date) {
-            static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
-            if (!eight.match(text).hasMatch() || !QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid())
+            if (!isYmd(text))
                 fail(QStringLiteral("%1을(를) 정확히 입력하십시오. (없는 날짜: %2)").arg(caption, text));
         }
     }

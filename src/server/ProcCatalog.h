@@ -35,6 +35,8 @@ public:
     int exec(const QString &sql, const QVariantHash &params = {});
     QString scalar(const QString &sql, const QVariantHash &params = {});
     [[noreturn]] static void fail(const QString &message);
+    // A real calendar day written yyyymmdd.
+    static bool isYmd(const QString &text);
     // Inputs whose names begin with "A", keyed without the "A": the row's columns.
     QVariantHash columns(const QStringList &names) const;
     // Refuses, with a Korean message naming the field, any input "A" + column of

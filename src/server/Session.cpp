@@ -101,11 +101,13 @@ bool Session::startTransaction(bool allOrNothing)
     m_inTransaction = true;
     m_allOrNothing = allOrNothing;
     m_failed = false;
+    m_guards.clear();
     return true;
 }
 
 void Session::endTransaction()
 {
+    m_guards.clear();
     m_inTransaction = false;
     m_allOrNothing = false;
     m_failed = false;
@@ -161,6 +163,7 @@ void Session::releaseSavepoint()
 
 void Session::rollbackToSavepoint()
 {
+    m_guards.clear();
     execute(QStringLiteral("ROLLBACK TO SAVEPOINT sports_proc"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Dialect.h"
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,17 @@ public:
     void releaseSavepoint();
     void rollbackToSavepoint();
 
+    // Guarding rows this transaction has locked already, by a name of the
+    // caller's choosing, so that a procedure called for every row of a save
+    // takes its common lock once. Forgotten when the transaction ends or goes
+    // back to an undo point (which gives up the locks taken after it).
+    bool holdsGuard(const QString &guard) const { return m_inTransaction && m_guards.contains(guard); }
+    void noteGuard(const QString &guard)
+    {
+        if (m_inTransaction)
+            m_guards.insert(guard);
+    }
+
 private:
     void endTransaction();
 
@@ -88,6 +100,7 @@ private:
     bool m_inTransaction = false;
     bool m_allOrNothing = false;
     bool m_failed = false;
+    QSet<QString> m_guards;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QStringList m_preparedOrder;                       // oldest first, for the size bound
     std::vector<std::shared_ptr<QSqlQuery>> m_retired; // freed when no transaction is open

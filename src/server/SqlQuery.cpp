@@ -63,15 +63,36 @@ QString SqlQuery::positional(const QString &sql, QStringList *order)
     return out;
 }
 
+namespace {
+struct Translated
+{
+    QString positional;
+    QStringList order, distinct;
+};
+} // namespace
+
 void SqlQuery::setSql(const QString &sql)
 {
+    // A procedure in a save loop states the same few texts for every row; the
+    // scan for placeholders is done once per text and thread (each desk's
+    // connection lives in a thread of its own). A text built with literals
+    // in it would grow the table without end, hence the bound.
+    thread_local QHash<QString, Translated> cache;
+    auto it = cache.constFind(sql);
+    if (it == cache.cend()) {
+        if (cache.size() >= 1024)
+            cache.clear();
+        Translated t;
+        t.positional = positional(sql, &t.order);
+        for (const QString &name : std::as_const(t.order))
+            if (!t.distinct.contains(name))
+                t.distinct << name;
+        it = cache.insert(sql, t);
+    }
     m_sql = sql;
-    m_order.clear();
-    m_positional = positional(sql, &m_order);
-    m_distinct.clear();
-    for (const QString &name : std::as_const(m_order))
-        if (!m_distinct.contains(name))
-            m_distinct << name;
+    m_positional = it->positional;
+    m_order = it->order;
+    m_distinct = it->distinct;
     m_result = RowSet();
 }
 

@@ -346,6 +346,30 @@ private slots:
         QCOMPARE(scalar(s, QStringLiteral("SELECT COUNT(*) FROM EB040DT")), QStringLiteral("2"));
     }
 
+    // A save locks its rental's header once; a refused row gives that lock up
+    // with its undo point, so the next row of the save must take it again.
+    void headerStaysLockedAfterRefusedRow_data() { addEngineRows(); }
+    void headerStaysLockedAfterRefusedRow()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        db.exec(script());
+        Session &s = db.session();
+        const QString rentNo = call(s, QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"))).value(QStringLiteral("ANEW_RENT_NO")).toString();
+        const auto other = db.openAnother();
+        other->execute(db.isPostgres() ? QStringLiteral("SET lock_timeout = '200ms'") : QStringLiteral("PRAGMA busy_timeout = 200"));
+
+        Transaction tx(s);
+        QCOMPARE(failure(s, QStringLiteral("PR_EBI040_02"), row(QStringLiteral("2"), rentNo, QString(), QStringLiteral("D"), QStringLiteral("00003"))),
+                 QStringLiteral("대여할 수 없는 장비입니다. (장비번호: 00003)"));
+        call(s, QStringLiteral("PR_EBI040_02"), row(QStringLiteral("2"), rentNo, QString(), QStringLiteral("D"), QStringLiteral("00001")));
+        // Another desk cannot add to (or change) the rental until this save ends.
+        QVERIFY_THROWS_EXCEPTION(DbError, other->execute(QStringLiteral("UPDATE EB040MS SET DEAL_NAME = '박대리' WHERE RENT_NO = %1").arg(rentNo)));
+        tx.commit();
+        other->execute(QStringLiteral("UPDATE EB040MS SET DEAL_NAME = '박대리' WHERE RENT_NO = %1").arg(rentNo));
+        QCOMPARE(scalar(s, QStringLiteral("SELECT COUNT(*) || '/' || MAX(RENT_SEQ) FROM EB040DT")), QStringLiteral("1/1"));
+    }
+
     void rentalRowInputChecked_data()
     {
         addBadInputRows({

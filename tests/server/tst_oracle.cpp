@@ -121,6 +121,9 @@ private slots:
             {"TO_CHAR of SYSDATE is today", QStringLiteral("SELECT TO_CHAR(SYSDATE(), 'YYYYMMDD') FROM T_ORA WHERE K = '01'"), {}, today},
             {"TO_DATE round trip", QStringLiteral("SELECT TO_CHAR(TO_DATE('20040227'), 'YYYYMMDD') FROM T_ORA WHERE K = '01'"), {},
              QStringLiteral("20040227")},
+            {"TO_CHAR of a stored stamp", QStringLiteral(
+                 "SELECT TO_CHAR(:T, 'YYYY-MM-DD HH24:MI:SS') || ' ' || TO_CHAR(:T, 'YYMMDDHH24MISS') FROM T_ORA WHERE K = '01'"),
+             {{QStringLiteral("T"), QStringLiteral("2004-02-29 09:05:07")}}, QStringLiteral("2004-02-29 09:05:07 040229090507")},
             {"ADD_DAYS over a leap day", QStringLiteral("SELECT ADD_DAYS('20040227', 3) FROM T_ORA WHERE K = '01'"), {},
              QStringLiteral("20040301")},
             {"ADD_DAYS by a code's day count", QStringLiteral(

@@ -91,8 +91,7 @@ void addEngineRows()
         QTest::newRow(e.toUtf8().constData()) << e;
 }
 
-namespace {
-ConnectionSettings pgAdmin()
+ConnectionSettings testServerSettings(const QString &database)
 {
     ConnectionSettings s;
     s.engine = Dialect::Engine::Postgres;
@@ -102,8 +101,14 @@ ConnectionSettings pgAdmin()
         s.port = 5432;
     s.user = qEnvironmentVariable("SPORTS_TEST_PG_USER", QStringLiteral("postgres"));
     s.password = qEnvironmentVariable("SPORTS_TEST_PG_PASSWORD");
-    s.database = QStringLiteral("postgres");
+    s.database = database;
     return s;
+}
+
+namespace {
+ConnectionSettings pgAdmin()
+{
+    return testServerSettings(QStringLiteral("postgres"));
 }
 } // namespace
 

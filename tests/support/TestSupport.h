@@ -71,6 +71,9 @@ QStringList testEngines();
 QStringList availableEngines();
 // Adds one QTest row per engine: column "engine" (QString).
 void addEngineRows();
+// How to reach a database of the test server the environment names
+// (SPORTS_TEST_PG_HOST, _PORT, _USER, _PASSWORD).
+ConnectionSettings testServerSettings(const QString &database);
 
 namespace TestSupport {
 // Called by QFETCH for every column: true when the column is the row's engine

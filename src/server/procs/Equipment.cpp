@@ -4,8 +4,6 @@
 #include "Session.h"
 #include <algorithm>
 #include <tuple>
-#include <QDate>
-#include <QRegularExpression>
 
 // Stored procedures of the equipment masters and the rental desk. Whatever
 // checks a piece and then writes locks the piece's EB020MS row first; holds of
@@ -24,18 +22,12 @@ QString sql(const char *text)
     return QString::fromUtf8(text).replace(QLatin1String("$NOW"), kNow);
 }
 
-bool isYmd(const QString &text)
-{
-    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
-    return eight.match(text).hasMatch() && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
-}
-
 void requireDate(const ProcContext &ctx, const QString &param, const QString &caption, bool required)
 {
     const QString v = ctx.in(param);
     if (v.isEmpty() && !required)
         return;
-    if (!isYmd(v))
+    if (!ProcContext::isYmd(v))
         ProcContext::fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."));
 }
 
@@ -52,9 +44,15 @@ void requireNumber(const ProcContext &ctx, const QString &param, const QString &
     const QString v = ctx.in(param).trimmed();
     if (v.isEmpty())
         return;
-    const QRegularExpression re(fraction ? QStringLiteral("^[0-9]{1,%1}(\\.[0-9])?$").arg(digits)
-                                         : QStringLiteral("^[0-9]{1,%1}$").arg(digits));
-    if (!re.match(v).hasMatch())
+    // By hand: a pattern built per call costs a compile on every row of a save.
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype whole = 0;
+    while (whole < v.size() && isDigit(v.at(whole)))
+        ++whole;
+    const bool ok = whole >= 1 && whole <= digits
+        && (whole == v.size()
+            || (fraction && v.size() == whole + 2 && v.at(whole) == QLatin1Char('.') && isDigit(v.at(whole + 1))));
+    if (!ok)
         ProcContext::fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."));
 }
 
@@ -129,19 +127,37 @@ struct PieceKey
 // behind the other (and never wait for each other in a circle); each check
 // after it reads what the desk before has committed. SQLite's writers are
 // queued by the database lock already.
-void lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
+// What the lock reads of each piece is current (PostgreSQL hands a locking
+// read the row as the desk before committed it), so the checks use it instead
+// of reading the row again.
+struct PieceState
+{
+    bool exists = false;
+    QString rentYn, multiDayYn;
+};
+
+QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
 {
     const auto key = [](const PieceKey &p) { return std::tie(p.area, p.kind, p.no); };
     std::sort(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) < key(b); });
+    QHash<QString, PieceState> states;
     for (int i = 0; i < pieces.size(); ++i) {
         const PieceKey &p = pieces.at(i);
         if (p.no.isEmpty() || (i > 0 && key(pieces.at(i - 1)) == key(p)))
             continue;
-        ctx.select(QStringLiteral("SELECT EQUIP_NO FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN "
-                                  "AND EQUIP_NO = :EQUIP_NO")
-                       + ctx.session().dialect().forUpdate(),
-                   p.params());
+        const RowSet r = ctx.select(QStringLiteral("SELECT EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN "
+                                                   "AND EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO")
+                                        + ctx.session().dialect().forUpdate(),
+                                    p.params());
+        if (!r.isEmpty())
+            states.insert(p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no, {true, r.text(0, 0), r.text(0, 1)});
     }
+    return states;
+}
+
+PieceState stateOf(const QHash<QString, PieceState> &states, const PieceKey &p)
+{
+    return states.value(p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no);
 }
 
 // ---- EBI010: course and lift run information ------------------------------
@@ -369,34 +385,27 @@ void saveRentalHeader(ProcContext &ctx)
     ctx.setOut(QStringLiteral("ANEW_RENT_NO"), ctx.in(QStringLiteral("ARENT_NO")));
 }
 
-// Refuses a piece that another rental row has out, or another desk holds.
-// `ownRow` is this rental row (rent number and sequence) when it is already
-// saved: its own day rental and its own multi-day flag do not count.
-void ensurePieceFree(ProcContext &ctx, const PieceKey &piece, const QString &rentNo, const QString &seq, bool ownsMultiDay)
+// Refuses a piece that cannot be rented or is out on a multi-day rental, by
+// what the lock read of it. `ownsMultiDay`: this row is the one that has it out.
+void ensurePieceRentable(const PieceState &master, const PieceKey &piece, bool ownsMultiDay)
 {
-    QVariantHash p = merged(piece.params(), {{QStringLiteral("RENT_NO"), rentNo.isEmpty() ? QStringLiteral("0") : rentNo},
-                                             {QStringLiteral("RENT_SEQ"), seq.isEmpty() ? QStringLiteral("0") : seq},
-                                             {QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}});
-    const RowSet master = ctx.select(QStringLiteral("SELECT EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN "
-                                                    "AND EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO"),
-                                     p);
-    if (master.isEmpty() || master.text(0, 0) != QLatin1String("Y"))
+    if (!master.exists || master.rentYn != QLatin1String("Y"))
         ProcContext::fail(QStringLiteral("대여할 수 없는 장비입니다. (장비번호: %1)").arg(piece.no));
-    if (master.text(0, 1) == QLatin1String("Y") && !ownsMultiDay)
+    if (master.multiDayYn == QLatin1String("Y") && !ownsMultiDay)
         ProcContext::fail(kBusy);
-    const bool onOtherRow = !ctx.select(QStringLiteral("SELECT RENT_NO FROM EB040DT WHERE RENT_DATE = :RENT_DATE AND "
-                                                       "AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN AND "
-                                                       "EQUIP_NO = :EQUIP_NO AND RENT_STAT = 'D' AND "
-                                                       "NOT (RENT_NO = :RENT_NO AND RENT_SEQ = :RENT_SEQ)"),
-                                        p)
-                                 .isEmpty();
-    const bool heldElsewhere = !ctx.select(QStringLiteral("SELECT EQUIP_NO FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND "
-                                                          "AREA_GUBUN = :AREA_GUBUN AND EQUIP_GUBUN = :EQUIP_GUBUN AND "
-                                                          "EQUIP_NO = :EQUIP_NO AND NVL(U_IP, ' ') <> NVL(:U_IP, ' ')"),
-                                           p)
-                                    .isEmpty();
-    if (onOtherRow || heldElsewhere)
-        ProcContext::fail(kBusy);
+}
+
+// The condition, for the statement that writes the row, that no other rental
+// row has the piece out and no other desk holds it: the write and the check
+// are one statement, and a write that touched nothing means the piece is busy.
+// Own row: rent number and sequence (0 for a new row).
+QString pieceFreeCondition()
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM EB040DT O WHERE O.RENT_DATE = :RENT_DATE AND O.AREA_GUBUN = :AREA_GUBUN "
+                          "AND O.EQUIP_GUBUN = :EQUIP_GUBUN AND O.EQUIP_NO = :EQUIP_NO AND O.RENT_STAT = 'D' AND "
+                          "NOT (O.RENT_NO = :RENT_NO AND O.RENT_SEQ = :OWN_SEQ)) AND NOT EXISTS (SELECT 1 FROM EB020TM H "
+                          "WHERE H.RENT_DATE = :RENT_DATE AND H.AREA_GUBUN = :AREA_GUBUN AND H.EQUIP_GUBUN = :EQUIP_GUBUN "
+                          "AND H.EQUIP_NO = :EQUIP_NO AND NVL(H.U_IP, ' ') <> NVL(:U_IP, ' '))");
 }
 
 void setMultiDay(ProcContext &ctx, const PieceKey &piece, bool out)
@@ -438,12 +447,20 @@ void saveRentalRow(ProcContext &ctx)
     requireNumber(ctx, QStringLiteral("ARENT_SEQ"), QStringLiteral("대여순번"), 4);
 
     const QVariantHash key = rentalKey(ctx);
-    // The header row guards its rows: a second desk adding to the same rental waits here.
-    if (ctx.exec(sql("UPDATE EB040MS SET U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE "
-                     "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
-                 merged(audit(ctx), key))
-        == 0)
-        ProcContext::fail(QStringLiteral("대여번호 %1 의 대여자료가 존재하지 않습니다.").arg(ctx.in(QStringLiteral("ARENT_NO"))));
+    // The header row guards its rows: a second desk adding to the same rental
+    // waits here. Once locked, it stays locked to the end of the transaction,
+    // so the rows after the first of a save do not lock it again.
+    const QString guard = QStringLiteral("EB040MS\x1f%1\x1f%2\x1f%3")
+                              .arg(ctx.in(QStringLiteral("ARENT_DATE")), ctx.in(QStringLiteral("AAREA_GUBUN")),
+                                   ctx.in(QStringLiteral("ARENT_NO")));
+    if (!ctx.session().holdsGuard(guard)) {
+        if (ctx.exec(sql("UPDATE EB040MS SET U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE "
+                         "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
+                     merged(audit(ctx), key))
+            == 0)
+            ProcContext::fail(QStringLiteral("대여번호 %1 의 대여자료가 존재하지 않습니다.").arg(ctx.in(QStringLiteral("ARENT_NO"))));
+        ctx.session().noteGuard(guard);
+    }
 
     QString seq = ctx.in(QStringLiteral("ARENT_SEQ"));
     RowSet old;
@@ -491,12 +508,11 @@ void saveRentalRow(ProcContext &ctx)
         ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
     ctx.checkInputs(QStringLiteral("EB040DT"), captions());
 
-    lockPieces(ctx, {oldPiece, piece});
-    if (rentsOut(state) && !piece.no.isEmpty()) {
-        const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
-        ensurePieceFree(ctx, piece, ctx.in(QStringLiteral("ARENT_NO")), status == QLatin1String("1") ? seq : QString(),
-                        samePiece && oldState == kMultiDay);
-    }
+    const QHash<QString, PieceState> states = lockPieces(ctx, {oldPiece, piece});
+    const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
+    const bool checked = rentsOut(state) && !piece.no.isEmpty();
+    if (checked)
+        ensurePieceRentable(stateOf(states, piece), piece, samePiece && oldState == kMultiDay);
 
     QVariantHash row = merged(audit(ctx), key);
     for (const char *column : {"TICKET_KIND", "RENT_STAT", "EQUIP_GUBUN", "EQUIP_NO", "RENT_NAME", "TEL_NO", "HEIGHT", "WEIGHT",
@@ -505,34 +521,41 @@ void saveRentalRow(ProcContext &ctx)
         const QString c = QString::fromLatin1(column);
         row.insert(c, ctx.in(QLatin1Char('A') + c).trimmed().isEmpty() ? QString() : ctx.in(QLatin1Char('A') + c));
     }
+    const QString free = checked ? pieceFreeCondition() : QStringLiteral("1 = 1");
+    row.insert(QStringLiteral("OWN_SEQ"), status == QLatin1String("1") ? seq : QStringLiteral("0"));
 
+    int written = 0;
     if (status == QLatin1String("2")) {
-        seq = QString::number(ctx.scalar(QStringLiteral("SELECT NVL(MAX(RENT_SEQ), 0) + 1 FROM EB040DT WHERE RENT_DATE = :RENT_DATE "
-                                                        "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
-                                         key)
-                                  .toLongLong());
-        row.insert(QStringLiteral("RENT_SEQ"), seq);
-        ctx.exec(sql("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, TICKET_KIND, RENT_STAT, EQUIP_GUBUN, "
-                     "EQUIP_NO, RENT_NAME, TEL_NO, HEIGHT, WEIGHT, SHOES_SIZE, BINDING, ZIP_CODE, ADDR1, ADDR2, "
-                     "SVRL_RENT_FROM_DATE, SVRL_RENT_TO_DATE, REMARK, RENT_TIME, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
-                     "U_EMP_NO, U_IP, U_DATE) VALUES (:RENT_DATE, :AREA_GUBUN, :RENT_NO, :RENT_SEQ, :TICKET_KIND, "
-                     ":RENT_STAT, :EQUIP_GUBUN, :EQUIP_NO, :RENT_NAME, :TEL_NO, :HEIGHT, :WEIGHT, :SHOES_SIZE, :BINDING, "
-                     ":ZIP_CODE, :ADDR1, :ADDR2, :SVRL_RENT_FROM_DATE, :SVRL_RENT_TO_DATE, :REMARK, "
-                     "TO_CHAR(SYSDATE(), 'HH24MI'), :U_EMP_NO, :U_IP, $NOW, :U_EMP_NO, :U_IP, $NOW)"),
-                 row);
+        // The next sequence is read in the same statement; the header lock keeps
+        // it to this desk.
+        written = ctx.exec(
+            sql("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, TICKET_KIND, RENT_STAT, EQUIP_GUBUN, "
+                "EQUIP_NO, RENT_NAME, TEL_NO, HEIGHT, WEIGHT, SHOES_SIZE, BINDING, ZIP_CODE, ADDR1, ADDR2, "
+                "SVRL_RENT_FROM_DATE, SVRL_RENT_TO_DATE, REMARK, RENT_TIME, INPUT_EMP_NO, INPUT_IP, INPUT_DATE, "
+                "U_EMP_NO, U_IP, U_DATE) SELECT :RENT_DATE, :AREA_GUBUN, :RENT_NO, (SELECT NVL(MAX(S.RENT_SEQ), 0) + 1 "
+                "FROM EB040DT S WHERE S.RENT_DATE = :RENT_DATE AND S.AREA_GUBUN = :AREA_GUBUN AND S.RENT_NO = :RENT_NO), "
+                ":TICKET_KIND, :RENT_STAT, :EQUIP_GUBUN, :EQUIP_NO, :RENT_NAME, :TEL_NO, :HEIGHT, :WEIGHT, :SHOES_SIZE, "
+                ":BINDING, :ZIP_CODE, :ADDR1, :ADDR2, :SVRL_RENT_FROM_DATE, :SVRL_RENT_TO_DATE, :REMARK, "
+                "TO_CHAR(SYSDATE(), 'HH24MI'), :U_EMP_NO, :U_IP, $NOW, :U_EMP_NO, :U_IP, $NOW WHERE ")
+                + free,
+            row);
     } else {
         row.insert(QStringLiteral("RENT_SEQ"), seq);
-        ctx.exec(sql("UPDATE EB040DT SET TICKET_KIND = :TICKET_KIND, RENT_STAT = :RENT_STAT, EQUIP_GUBUN = :EQUIP_GUBUN, "
-                     "EQUIP_NO = :EQUIP_NO, RENT_NAME = :RENT_NAME, TEL_NO = :TEL_NO, HEIGHT = :HEIGHT, WEIGHT = :WEIGHT, "
-                     "SHOES_SIZE = :SHOES_SIZE, BINDING = :BINDING, ZIP_CODE = :ZIP_CODE, ADDR1 = :ADDR1, ADDR2 = :ADDR2, "
-                     "SVRL_RENT_FROM_DATE = :SVRL_RENT_FROM_DATE, SVRL_RENT_TO_DATE = :SVRL_RENT_TO_DATE, REMARK = :REMARK, "
-                     "U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE AND "
-                     "AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO AND RENT_SEQ = :RENT_SEQ"),
-                 row);
-        const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
-        if (oldState == kMultiDay && (state != kMultiDay || !samePiece))
-            setMultiDay(ctx, oldPiece, false);
+        written = ctx.exec(sql("UPDATE EB040DT SET TICKET_KIND = :TICKET_KIND, RENT_STAT = :RENT_STAT, EQUIP_GUBUN = :EQUIP_GUBUN, "
+                               "EQUIP_NO = :EQUIP_NO, RENT_NAME = :RENT_NAME, TEL_NO = :TEL_NO, HEIGHT = :HEIGHT, WEIGHT = :WEIGHT, "
+                               "SHOES_SIZE = :SHOES_SIZE, BINDING = :BINDING, ZIP_CODE = :ZIP_CODE, ADDR1 = :ADDR1, ADDR2 = :ADDR2, "
+                               "SVRL_RENT_FROM_DATE = :SVRL_RENT_FROM_DATE, SVRL_RENT_TO_DATE = :SVRL_RENT_TO_DATE, REMARK = :REMARK, "
+                               "U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE AND "
+                               "AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO AND RENT_SEQ = :RENT_SEQ AND ")
+                               + free,
+                           row);
     }
+    // The row itself is there (read above, under the header lock): nothing
+    // written means the piece is out on another row or held at another desk.
+    if (written == 0)
+        ProcContext::fail(kBusy);
+    if (status != QLatin1String("2") && oldState == kMultiDay && (state != kMultiDay || !samePiece))
+        setMultiDay(ctx, oldPiece, false);
     if (state == kMultiDay)
         setMultiDay(ctx, piece, true);
     // The piece is on a saved row now; the desk's hold has done its work.
