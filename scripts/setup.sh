@@ -32,13 +32,12 @@ ensure_packages() {
 }
 
 # Optimised like the developers' RelWithDebInfo build, but without debug info:
-# nothing here reads it, and it costs a fifth of each compile and much of each
-# link. Gold (part of binutils) links the many test programs in about half the
-# time. Ninja for a new build folder (an existing one keeps its generator).
+# nothing here reads it, and it costs a fifth of each compile and two thirds of
+# each test program's link. Ninja for a new build folder (an existing one keeps
+# its generator).
 build_project() {
   local generator=()
   [ -f "$BUILD/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
 }
