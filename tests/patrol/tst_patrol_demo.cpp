@@ -26,7 +26,7 @@ private slots:
     void spreadAndCodes()
     {
         QFETCH(QString, engine);
-        Session &s = m_demo(engine).session();
+        Session &s = m_demo.get(engine).session();
         for (const char *head : {"E0006", "E0007", "E0010", "E0011", "E0027", "E0028", "E0029", "E0030", "E0031", "E0032", "E0033",
                                  "E0034", "E0035", "E0036", "E0037", "E0038", "E0039", "E0040", "E0041", "E0042", "E0043", "E0044",
                                  "E0045", "E0046", "E0047", "E0048", "E0049", "E0050", "E0051", "E0052", "E0053", "Z0008"})
@@ -80,7 +80,7 @@ private slots:
     void screensTakeTheDemo()
     {
         QFETCH(QString, engine);
-        TestDatabase &db = m_demo(engine);
+        TestDatabase &db = m_demo.get(engine);
         db.attachToDataModule();
         PresenterGuard presenter;
         const RowSet busiest = SqlQuery::select(db.session(), QStringLiteral("SELECT TROB_DATE, COUNT(*) FROM EE010MS GROUP BY TROB_DATE "

@@ -141,6 +141,12 @@ QString simplifiedBlanks(const QString &text);
 // The text of a PDF as poppler's pdftotext lays it out, blanks simplified; empty
 // when the file cannot be read.
 QString readPdfText(const QString &path);
+// A shipped report design shown on the session with the "/rp" values: it has
+// the title, at least minRows printed rows in its first section, and its PDF
+// (written to pdfPath) holds the title and every figure the statements count.
+// Fails the running test otherwise.
+void checkDesignPrints(Session &session, const QString &file, const QStringList &values, const QString &title,
+                       const QStringList &figureSql, const QString &pdfPath, int minRows = 1);
 
 class QColor;
 class QImage;
