@@ -21,18 +21,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <iterator>
 
 namespace {
 
 enum Column {
     ColSeason, ColLocation, ColAreaZone, ColLockerType, ColLockerNo, ColUnitAmt, ColMemberAmt, ColSaleDate, ColMId, ColMName,
     ColMIdno, ColMTophone, ColPayCode, ColSaleAmt, ColIpgumAmt, ColIpgumYN, ColAssuranceAmt, ColReceiptDate, ColRestoreDate,
-    ColDcRemarks, ColUseYN, ColCardFirst
+    ColDcRemarks, ColUseYN, ColCardFirst, ColRowStamp = ColCardFirst + 14
 };
 
 const char *const CardFields[] = {"TERMINAL_ID", "APPROVAL_NO", "APPROVAL_TIME", "ACQUIRE_CODE", "CARD_ISSUER",
                                   "RESULT",      "RESULT_MSG",  "STATUS_FLAG",   "FAPPSTATE",    "FRESERVESTATE",
                                   "FCOMPLETECODE", "FBANK",     "CARD_SEQ_NO",   "CARD_JOIN_NO"};
+static_assert(ColRowStamp == ColCardFirst + int(std::size(CardFields)));
+
+// One locker of the list by the parameters of rowKey().
+const QString kRowWhere = QStringLiteral(" FROM EH020MS WHERE SEASON_YEAR = :aSEASON_YEAR AND LOCATION = :aLOCATION AND "
+                                         "AREA_ZONE = :aAREA_ZONE AND LOCKER_TYPE = :aLOCKER_TYPE AND LOCKER_NO = :aLOCKER_NO");
 
 DataGridColumn col(const QString &field, const QString &title, int width, bool money = false)
 {
@@ -99,6 +105,9 @@ TfrmEHI020::TfrmEHI020(QWidget *parent) : TfrmZZI090(parent)
                        QStringLiteral("DC_REMARKS"),  QStringLiteral("USE_YN")};
     for (const char *f : CardFields)
         fields << QString::fromLatin1(f);
+    // Sent back with every change, so the server can refuse one made on a locker
+    // another desk changed in the meantime.
+    fields << LockerRules::rowStamp(QStringLiteral("EH020MS")) + QStringLiteral(" AS ROW_STAMP");
     // The sale filter asks the stored sale, not the in-use flag.
     qryQuery().setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", "))
                       + QStringLiteral(" FROM EH020MS WHERE SEASON_YEAR = :SEASON_YEAR AND (LOCATION = :LOCATION OR :LOCATION IS NULL) "
@@ -133,6 +142,7 @@ TfrmEHI020::TfrmEHI020(QWidget *parent) : TfrmZZI090(parent)
         col(QStringLiteral("USE_YN"), QStringLiteral("사용여부"), 50)};
     for (const char *f : CardFields)
         columns << col(QString::fromLatin1(f), QString::fromLatin1(f), 0);
+    columns << col(QStringLiteral("ROW_STAMP"), QStringLiteral("ROW_STAMP"), 0);
     SetGridColumns(columns);
     rgrGrid()->setOption(DataGrid::Inserting, false);
     rgrGrid()->setOption(DataGrid::Deleting, false);
@@ -463,11 +473,7 @@ void TfrmEHI020::sbtSaleRegistClick()
     QString storedSale;
     try {
         const QVariantHash key = rowKey(row);
-        storedSale = SqlQuery::select(Db(),
-                                      QStringLiteral("SELECT SALE_DATE FROM EH020MS WHERE SEASON_YEAR = :aSEASON_YEAR AND LOCATION = "
-                                                     ":aLOCATION AND AREA_ZONE = :aAREA_ZONE AND LOCKER_TYPE = :aLOCKER_TYPE AND "
-                                                     "LOCKER_NO = :aLOCKER_NO"),
-                                      key)
+        storedSale = SqlQuery::select(Db(), QStringLiteral("SELECT SALE_DATE") + kRowWhere, key)
                          .scalarText()
                          .trimmed();
     } catch (const DbError &e) {
@@ -508,6 +514,7 @@ bool TfrmEHI020::runChangeCancel(const QString &status, const QString &target)
         for (auto it = key.cbegin(); it != key.cend(); ++it)
             proc.setParam(it.key(), it.value());
         proc.setParam(QStringLiteral("aLOCKER_NO_CHANGE"), target);
+        proc.setParam(QStringLiteral("aROW_STAMP"), rgrGrid()->cell(row, ColRowStamp));
         proc.setParam(QStringLiteral("aeditstatus"), status);
         proc.setParam(QStringLiteral("AU_EMP_NO"), Login::EmpNo);
         proc.setParam(QStringLiteral("AU_IP"), Login::LocalIP);
@@ -524,6 +531,18 @@ void TfrmEHI020::emptySaleColumns(int row)
 {
     for (int c = ColSaleDate; c <= ColIpgumYN; ++c)
         rgrGrid()->setCell(row, c, QString());
+    // The row now is what the server made of it; its new stamp lets this desk go
+    // on with it (a new sale, the key) without querying again.
+    try {
+        const QVariantHash key = rowKey(row);
+        rgrGrid()->setCell(row, ColRowStamp,
+                           SqlQuery::select(Db(),
+                                            QStringLiteral("SELECT ") + LockerRules::rowStamp(QStringLiteral("EH020MS")) + kRowWhere,
+                                            key)
+                               .scalarText());
+    } catch (const DbError &e) {
+        ShowError(QStringLiteral("에러내용:\r") + e.message());
+    }
     showRow(row);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Season locker rules that the screens and the procedures both state in SQL.
 namespace LockerRules {
@@ -28,6 +29,21 @@ inline QString saleFilter(const QString &locker)
                           "OR EXISTS (SELECT 1 FROM EH030MS P WHERE P.SEASON_YEAR = %1.SEASON_YEAR "
                           "AND P.LOCKER_NO = %1.LOCKER_NO))))")
         .arg(locker);
+}
+
+// The state of the EH020MS row aliased `locker` as one text: the time of its
+// last write and whatever a sale, a cancel, a move or a key edit changes. The
+// sales list reads it with each locker and sends it back with a change; the
+// procedures compare it with the stored row under the row lock and refuse a
+// change made on a locker that changed since it was read. The time alone would
+// miss a second change within the same second.
+inline QString rowStamp(const QString &locker)
+{
+    QStringList parts;
+    for (const char *column : {"U_DATE", "SALE_DATE", "M_ID", "M_NAME", "M_IDNO", "M_TOPHONE", "PAY_CODE", "SALE_AMT",
+                               "IPGUM_AMT", "IPGUM_YN", "ASSURANCE_AMT", "KEY_RECEIPT_DATE", "KEY_RESTORE_DATE", "USE_YN"})
+        parts << QStringLiteral("COALESCE(%1.%2 || '', '')").arg(locker, QLatin1String(column));
+    return QLatin1Char('(') + parts.join(QStringLiteral(" || '|' || ")) + QLatin1Char(')');
 }
 
 } // namespace LockerRules

@@ -16,6 +16,7 @@ enum : quint16 {
     BeginOfFile = 0x0809,
     CodePage = 0x0042,
     ColumnInfo = 0x007D,
+    BlankCell = 0x0201,
     NumberCell = 0x0203,
     TextCell = 0x0204,
     EndOfFile = 0x000A,
@@ -50,11 +51,11 @@ QString withXlsExtension(const QString &name)
 }
 
 // A number cell: a right-aligned column whose text is only digits with at most a
-// leading minus (the empty text too). A lone "-" and digit runs a double cannot
-// hold exactly stay text, so that nothing is turned into a different value.
+// leading minus. A lone "-" and digit runs a double cannot hold exactly stay
+// text, so that nothing is turned into a different value.
 bool asNumber(const DataGridModel &model, int column, const QString &text)
 {
-    if (!model.isRightAligned(column) || DigitsOnly(text) != text || text == QStringLiteral("-"))
+    if (!model.isRightAligned(column) || text.isEmpty() || DigitsOnly(text) != text || text == QStringLiteral("-"))
         return false;
     return text.size() - (text.startsWith(QLatin1Char('-')) ? 1 : 0) <= 15;
 }
@@ -136,6 +137,11 @@ void XlsWriter::number(int row, int column, double value)
     record(NumberCell, b);
 }
 
+void XlsWriter::blank(int row, int column)
+{
+    record(BlankCell, cellHeader(row, column));
+}
+
 void XlsWriter::endSheet()
 {
     record(EndOfFile, {});
@@ -204,8 +210,12 @@ QString ExportGridToExcel(const DataGrid &grid, const QString &caption, const QS
     for (int r = 0; r < rows && out.ok(); ++r) {
         for (int i = 0; i < columns.size(); ++i) {
             const QString t = model.text(r, columns.at(i));
-            if (asNumber(model, columns.at(i), t))
-                out.number(r + firstRow, i, t.isEmpty() ? 0.0 : t.toDouble());
+            // A value the row does not have is not a zero: a sum in the sheet
+            // would count it, an average would be off.
+            if (t.isEmpty())
+                out.blank(r + firstRow, i);
+            else if (asNumber(model, columns.at(i), t))
+                out.number(r + firstRow, i, t.toDouble());
             else
                 out.text(r + firstRow, i, t);
         }

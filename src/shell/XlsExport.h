@@ -22,6 +22,8 @@ public:
     void columnWidth(int column, double characters);
     void text(int row, int column, const QString &text);
     void number(int row, int column, double value);
+    // A cell with no value, neither text nor number.
+    void blank(int row, int column);
     void endSheet();
     // False once any write failed.
     bool ok() const { return m_ok; }
@@ -42,9 +44,9 @@ private:
 // caption in row 0, the column titles in row 2 (display order), the rows from
 // row 3 on. Group captions of the columns take rows 2, 3, ... and push the titles
 // and rows down by as many; each column under a caption repeats it. Button
-// columns are left out. A cell of a right-aligned column holding only digits (with at most a
-// leading minus, the empty text included) becomes a number cell, any other cell a
-// text cell. Each column is as wide as in the grid, widened to its longest text.
+// columns are left out. An empty cell stays empty. A cell of a right-aligned column
+// holding only digits (with at most a leading minus) becomes a number cell, any
+// other cell a text cell. Each column is as wide as in the grid, widened to its longest text.
 // The save dialog (proposing `suggestedName` in the user's documents folder) and
 // the overwrite question go through the presenter; `status` receives the
 // message-line texts. Returns the file written, "" when none.

@@ -18,16 +18,10 @@ TfrmEFS000::TfrmEFS000(QWidget *parent) : TfrmEZS010(parent) {}
 
 void TfrmEFS000::addPeriodPickers(const QString &caption)
 {
-    m_dtpFrom = new DateEdit;
-    m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    m_dtpFrom->setCaption(caption);
-    m_dtpFrom->setDate(QDate::currentDate());
+    m_dtpFrom = todayPicker(QStringLiteral("dtpFrom"), caption);
     auto *tilde = new QLabel(QStringLiteral("∼"));
     tilde->setObjectName(QStringLiteral("lblTilde"));
-    m_dtpTo = new DateEdit;
-    m_dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    m_dtpTo->setCaption(caption);
-    m_dtpTo->setDate(QDate::currentDate());
+    m_dtpTo = todayPicker(QStringLiteral("dtpTo"), caption);
     addLabeled(0, QStringLiteral("lblDate"), caption, {m_dtpFrom, tilde, m_dtpTo});
     connect(m_dtpFrom, &QDateEdit::dateChanged, this, &TfrmEFS000::periodChanged);
     connect(m_dtpTo, &QDateEdit::dateChanged, this, &TfrmEFS000::periodChanged);

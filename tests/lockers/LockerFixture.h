@@ -1,4 +1,5 @@
 #pragma once
+#include "LockerRules.h"
 #include "Session.h"
 #include "SqlQuery.h"
 #include "TestSupport.h"
@@ -12,6 +13,12 @@ namespace LockerFixture {
 
 inline const QString kSeason = QStringLiteral("2026");
 inline const QString kSold = QStringLiteral("이미 판매된 락카입니다.");
+
+// The refusal of a change made on a locker as it was before another desk changed it.
+inline QString changedElsewhere(const QString &no)
+{
+    return QStringLiteral("다른 곳에서 먼저 변경된 락카입니다. 다시 조회한 후 작업하십시오. (락카번호: %1)").arg(no);
+}
 
 inline QString codes()
 {
@@ -64,11 +71,28 @@ inline QVariantHash lockerKey(Session &s, const QString &no)
             {QStringLiteral("ALOCKER_NO"), no}};
 }
 
+// The locker's state as a desk reads it with the list, sent back with a change.
+inline QString rowStamp(Session &s, const QString &no)
+{
+    return SqlQuery::select(s, QStringLiteral("SELECT ") + LockerRules::rowStamp(QStringLiteral("EH020MS"))
+                                   + QStringLiteral(" FROM EH020MS WHERE SEASON_YEAR = '2026' AND LOCKER_NO = :N"),
+                            {{QStringLiteral("N"), no}})
+        .scalarText();
+}
+
+// The key of a locker and its state, as a desk that has just listed it sends them.
+inline QVariantHash listedLocker(Session &s, const QString &no, const QString &ip)
+{
+    QVariantHash p = audit(lockerKey(s, no), ip);
+    p.insert(QStringLiteral("AROW_STAMP"), rowStamp(s, no));
+    return p;
+}
+
 // A sale row as the desk sends it after registering the customer.
 inline QVariantHash sale(Session &s, const QString &no, const QString &name, const QString &price = QStringLiteral("150000"),
                          const QString &ip = QStringLiteral("10.0.0.1"))
 {
-    QVariantHash p = audit(lockerKey(s, no), ip);
+    QVariantHash p = listedLocker(s, no, ip);
     p.insert(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
     p.insert(QStringLiteral("ASALE_DATE"), QStringLiteral("20261210"));
     p.insert(QStringLiteral("AM_NAME"), name);
@@ -82,7 +106,7 @@ inline QVariantHash sale(Session &s, const QString &no, const QString &name, con
 inline QVariantHash changeCancel(Session &s, const QString &no, const QString &status, const QString &target = {},
                                  const QString &ip = QStringLiteral("10.0.0.1"))
 {
-    QVariantHash p = audit(lockerKey(s, no), ip);
+    QVariantHash p = listedLocker(s, no, ip);
     p.insert(QStringLiteral("ALOCKER_NO_CHANGE"), target);
     p.insert(QStringLiteral("AEDITSTATUS"), status);
     return p;

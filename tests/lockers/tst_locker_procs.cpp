@@ -135,6 +135,11 @@ private slots:
         TestDatabase db(engine);
         Session &s = db.session();
         addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 2);
+        // A desk that listed the locker before the sale hands the key over later.
+        QVariantHash stale = listedLocker(s, QStringLiteral("1"), QStringLiteral("10.0.0.2"));
+        stale.insert(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
+        stale.insert(QStringLiteral("AUSE_YN"), QStringLiteral("Y"));
+        stale.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
         callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("김민준")));
         // Another customer on the same locker.
         QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("이서연"))), kSold);
@@ -143,15 +148,76 @@ private slots:
         key.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
         key.insert(QStringLiteral("AKEY_RECEIPT_DATE"), QStringLiteral("20261211"));
         callProc(s, QStringLiteral("PR_EHI020_01"), key);
-        // A desk that read the locker before the sale changes the key data only.
-        QVariantHash stale = audit(lockerKey(s, QStringLiteral("1")));
-        stale.insert(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
-        stale.insert(QStringLiteral("AUSE_YN"), QStringLiteral("Y"));
-        stale.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
-        callProc(s, QStringLiteral("PR_EHI020_01"), stale);
+        // The desk that has not seen the sale is sent to query again.
+        QCOMPARE(procFailure(s, QStringLiteral("PR_EHI020_01"), stale), changedElsewhere(QStringLiteral("1")));
         QCOMPARE(column(s, QStringLiteral("SELECT M_NAME || '/' || SALE_AMT || '/' || IPGUM_YN || '/' || ASSURANCE_AMT || '/' || "
-                                          "COALESCE(KEY_RECEIPT_DATE, '-') || '/' || USE_YN FROM EH020MS WHERE LOCKER_NO = '1'")),
-                 QStringList{QStringLiteral("김민준/150000/Y/30000/-/Y")});
+                                          "COALESCE(KEY_RECEIPT_DATE, '-') || '/' || COALESCE(USE_YN, '-') FROM EH020MS "
+                                          "WHERE LOCKER_NO = '1'")),
+                 QStringList{QStringLiteral("김민준/150000/Y/30000/20261211/-")});
+    }
+
+    // A desk acts on a sold locker as it listed it while another desk has
+    // changed it since: the late change is refused and the database stays as the
+    // other desk left it - no cancelled sale comes back, no new sale is undone.
+    void changesOnAStaleLockerAreRefused_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("mine");
+        for (const QString &e : testEngines()) {
+            const auto row = [&](const char *name, const char *other, const char *mine) {
+                QTest::newRow(qPrintable(e + QStringLiteral(": ") + QString::fromUtf8(name)))
+                    << e << QString::fromLatin1(other) << QString::fromLatin1(mine);
+            };
+            row("key edit of a cancelled sale", "cancel", "key");
+            row("key edit after a payment", "pay", "key");
+            row("key edit after another key edit", "key", "key");
+            row("cancel of a locker sold again", "resell", "cancel");
+            row("move of a locker sold again", "resell", "move");
+            row("cancel after a key edit", "key", "cancel");
+        }
+    }
+    void changesOnAStaleLockerAreRefused()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, other);
+        QFETCH(QString, mine);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), 3);
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("김민준")));
+        const auto keyEdit = [&](const QString &useYn) {
+            QVariantHash p = sale(s, QStringLiteral("1"), QStringLiteral("김민준"));
+            p.insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
+            p.insert(QStringLiteral("AUSE_YN"), useYn);
+            return p;
+        };
+        // What this desk sends, built from the locker as it is now.
+        const QVariantHash late = mine == QLatin1String("key")      ? keyEdit(QStringLiteral("Y"))
+                                  : mine == QLatin1String("cancel") ? changeCancel(s, QStringLiteral("1"), QStringLiteral("3"))
+                                                                    : changeCancel(s, QStringLiteral("1"), QStringLiteral("4"),
+                                                                                   QStringLiteral("3"));
+        const QString lateProc = mine == QLatin1String("key") ? QStringLiteral("PR_EHI020_01") : QStringLiteral("PR_EHI020_03");
+
+        if (other == QLatin1String("cancel") || other == QLatin1String("resell"))
+            callProc(s, QStringLiteral("PR_EHI020_03"), changeCancel(s, QStringLiteral("1"), QStringLiteral("3")));
+        if (other == QLatin1String("resell"))
+            callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("1"), QStringLiteral("이서연")));
+        if (other == QLatin1String("pay")) {
+            QVariantHash p = sale(s, QStringLiteral("1"), QStringLiteral("김민준"));
+            p.insert(QStringLiteral("AIPGUM_AMT"), QStringLiteral("100000"));
+            callProc(s, QStringLiteral("PR_EHI020_01"), p);
+        }
+        if (other == QLatin1String("key"))
+            callProc(s, QStringLiteral("PR_EHI020_01"), keyEdit(QStringLiteral("N")));
+
+        const QString everything = QStringLiteral("SELECT LOCKER_NO || ':' || ") + LockerRules::rowStamp(QStringLiteral("EH020MS"))
+                                   + QStringLiteral(" FROM EH020MS ORDER BY LOCKER_NO");
+        const QStringList lockersBefore = column(s, everything);
+        const QStringList penaltiesBefore = column(s, QStringLiteral("SELECT SEQ_NO || '/' || M_NAME FROM EH030MS ORDER BY SEQ_NO"));
+        QCOMPARE(procFailure(s, lateProc, late), changedElsewhere(QStringLiteral("1")));
+        QCOMPARE(column(s, everything), lockersBefore);
+        QCOMPARE(column(s, QStringLiteral("SELECT SEQ_NO || '/' || M_NAME FROM EH030MS ORDER BY SEQ_NO")), penaltiesBefore);
     }
 
     void priceFollowsMembership_data()

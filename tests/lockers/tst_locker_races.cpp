@@ -97,6 +97,7 @@ private slots:
         addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), kTrials);          // sales
         addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("1001"), 3 * kTrials);   // moves
         addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("2001"), 2 * kTrials);   // cancel against move
+        addBatchedBlock(s, QStringLiteral("K"), QStringLiteral("3001"), kTrials);       // changes on one listed sale
         r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
     }
     void cleanupTestCase()
@@ -194,6 +195,52 @@ private slots:
             odd += unexpected(answers.mid(0, 2), {notSold});
         }
         qInfo("%d trials: %d with a sale both cancelled and moved, or lost", kTrials, bad);
+        QCOMPARE(bad, 0);
+        QCOMPARE(odd, QStringList());
+    }
+
+    // Three desks listed the same sale; one cancels it while two hand the key
+    // over, each with its own receipt date. The first change stands; the others
+    // were made on a locker that has changed since and are refused - no key edit
+    // brings a cancelled sale back, none writes over the other.
+    void changesOnOneListedSale_data() { addEngineRows(); }
+    void changesOnOneListedSale()
+    {
+        const QString receipts[] = {QString(), QStringLiteral("20261211"), QStringLiteral("20261212")};
+        int bad = 0;
+        QStringList odd;
+        for (int t = 0; t < kTrials; ++t) {
+            const QString locker = no(3001 + t);
+            callProc(session(), QStringLiteral("PR_EHI020_01"), sale(session(), locker, deskName(0)));
+            QVariantHash calls[3] = {changeCancel(session(), locker, QStringLiteral("3"), {}, deskIp(0))};
+            for (int d = 1; d < 3; ++d) {
+                calls[d] = sale(session(), locker, deskName(0), QStringLiteral("150000"), deskIp(d));
+                calls[d].insert(QStringLiteral("AASSURANCE_AMT"), QStringLiteral("30000"));
+                calls[d].insert(QStringLiteral("AKEY_RECEIPT_DATE"), receipts[d]);
+            }
+            const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
+                if (desk >= 3)
+                    return QString();
+                return run(s, desk == 0 ? QStringLiteral("PR_EHI020_03") : QStringLiteral("PR_EHI020_01"), calls[desk]);
+            });
+            const QStringList mine = answers.mid(0, 3);
+            const int winner = int(mine.indexOf(QString()));
+            const RowSet now = SqlQuery::select(session(),
+                                                QStringLiteral("SELECT COALESCE(M_NAME, ''), COALESCE(KEY_RECEIPT_DATE, ''), "
+                                                               "(SELECT COUNT(*) FROM EH030MS P WHERE P.LOCKER_NO = L.LOCKER_NO) "
+                                                               "FROM EH020MS L WHERE SEASON_YEAR = '2026' AND LOCKER_NO = :N"),
+                                                {{QStringLiteral("N"), locker}});
+            const QString owner = now.text(0, 0), receipt = now.text(0, 1);
+            const int penalties = now.text(0, 2).toInt();
+            // Exactly one change stood, and the locker shows that one alone.
+            if (mine.count(QString()) != 1 || mine.count(changedElsewhere(locker)) != 2)
+                ++bad;
+            else if (winner == 0 ? !owner.isEmpty() || !receipt.isEmpty() || penalties != 1
+                                 : owner != deskName(0) || receipt != receipts[winner] || penalties != 0)
+                ++bad;
+            odd += unexpected(mine, {changedElsewhere(locker)});
+        }
+        qInfo("%d trials: %d where a late change was not refused or the locker shows a change that lost", kTrials, bad);
         QCOMPARE(bad, 0);
         QCOMPARE(odd, QStringList());
     }

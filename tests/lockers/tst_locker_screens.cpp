@@ -78,6 +78,17 @@ class TestLockerScreens : public QObject
         callProc(s, QStringLiteral("PR_EHI020_03"), changeCancel(s, QStringLiteral("3"), QStringLiteral("3")));
     }
 
+    // The sales list over the small season with the locker at `row` current;
+    // null when it did not list.
+    std::unique_ptr<TfrmEHI020> salesListOn(Session &s, int row)
+    {
+        season(s);
+        auto form = show<TfrmEHI020>();
+        if (!form->bbtSearchClick() || !form->rgrGrid()->setCurrentRow(row))
+            return nullptr;
+        return form;
+    }
+
 private slots:
     void batchMarksItsOwnBlock_data() { addEngineRows(); }
     void batchMarksItsOwnBlock()
@@ -233,10 +244,8 @@ private slots:
         PresenterGuard presenter;
         auto db = open(engine);
         Session &s = db->session();
-        season(s);
-        auto form = show<TfrmEHI020>();
-        QVERIFY(form->bbtSearchClick());
-        QVERIFY(form->rgrGrid()->setCurrentRow(1));
+        auto form = salesListOn(s, 1);
+        QVERIFY(form);
         form->sbtSaleRegistClick();
         // Another desk cancels first: this desk is told and its row stays.
         auto other = db->openAnother();
@@ -245,12 +254,54 @@ private slots:
         QCOMPARE(presenter->lastText(), QStringLiteral("판매취소 오류\r\r에러내용:\r판매되지 않은 락카입니다."));
         QCOMPARE(form->rgrGrid()->cell(1, 9), QStringLiteral("이서연"));
 
-        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("2"), QStringLiteral("이서연")));
+        // Sold again elsewhere: the sale this desk shows is gone, so its cancel
+        // would hit the new guest; it is refused until the desk queries again.
+        callProc(s, QStringLiteral("PR_EHI020_01"), sale(s, QStringLiteral("2"), QStringLiteral("최지우")));
+        form->bbtSaleCancelClick();
+        QCOMPARE(presenter->lastText(), QStringLiteral("판매취소 오류\r\r에러내용:\r") + changedElsewhere(QStringLiteral("2")));
+        QCOMPARE(buyer(s, QStringLiteral("2")), QStringLiteral("최지우"));
+
+        QVERIFY(form->bbtCancelClick());
+        QVERIFY(form->bbtSearchClick());
+        QVERIFY(form->rgrGrid()->setCurrentRow(1));
+        form->sbtSaleRegistClick();
         form->bbtSaleCancelClick();
         QCOMPARE(presenter->lastText(), QStringLiteral("판매가 취소되었습니다."));
         QCOMPARE(form->rgrGrid()->cell(1, 9), QString());
         QCOMPARE(buyer(s, QStringLiteral("2")), QString());
         QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM EH030MS")).scalarText(), QStringLiteral("3"));
+
+        // The row goes on from what the cancel left: sold again at this desk
+        // without querying first.
+        form->sbtSaleRegistClick();
+        retype(form->findChild<MaskEdit *>(QStringLiteral("edt_M_IDNO")), QStringLiteral("9001011234567"));
+        retype(form->findChild<QLineEdit *>(QStringLiteral("edt_M_NAME")), QStringLiteral("정하준"));
+        QVERIFY(form->bbtSaveClick());
+        QCOMPARE(buyer(s, QStringLiteral("2")), QStringLiteral("정하준"));
+    }
+
+    // A key handed over on a sale that another desk has cancelled meanwhile:
+    // the save is refused and the cancelled sale does not come back.
+    void keyEditOfASaleCancelledElsewhere_data() { addEngineRows(); }
+    void keyEditOfASaleCancelledElsewhere()
+    {
+        QFETCH(QString, engine);
+        PresenterGuard presenter;
+        auto db = open(engine);
+        Session &s = db->session();
+        auto form = salesListOn(s, 1);
+        QVERIFY(form);
+        auto other = db->openAnother();
+        callProc(*other, QStringLiteral("PR_EHI020_03"), changeCancel(*other, QStringLiteral("2"), QStringLiteral("3")));
+
+        form->sbtLockerKeyClick();
+        retype(form->findChild<NumEdit *>(QStringLiteral("edt_ASSURANCE_AMT")), QStringLiteral("50000"));
+        QVERIFY(!form->bbtSaveClick());
+        QCOMPARE(presenter->lastText(), QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + changedElsewhere(QStringLiteral("2")));
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COALESCE(SALE_DATE, '-') || '/' || COALESCE(M_NAME, '-') || '/' || "
+                                                    "ASSURANCE_AMT FROM EH020MS WHERE LOCKER_NO = '2'"))
+                     .scalarText(),
+                 QStringLiteral("-/-/0"));
     }
 
     void saleFilter_data()

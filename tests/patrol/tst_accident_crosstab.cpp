@@ -26,7 +26,7 @@ namespace {
 
 // Hours 9, 10 and 13 (named so that their names sort otherwise), a blank code
 // that makes no row, two injury states listed against their code order. The
-// calendar knows every accident day but 2023-12-10.
+// calendar a new database has, with 2023-12-10 taken out.
 //   2024-01-14 Sun 13:05 man,   9, 찰과상
 //   2024-01-15 Mon 09:30 woman, 10, 골절
 //   2024-05-01 Wed 10:10 man,   60, 찰과상
@@ -39,10 +39,7 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, SORT_SEQ) VALUES ('E0052', '13',
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, SORT_SEQ) VALUES ('E0052', ' ', '빈 코드', 4);
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, SORT_SEQ) VALUES ('E0036', '02', '골절', 1);
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, SORT_SEQ) VALUES ('E0036', '01', '찰과상', 2);
-INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE) VALUES ('20231211', 2);
-INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE) VALUES ('20240114', 1);
-INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE) VALUES ('20240115', 2);
-INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE) VALUES ('20240501', 4);
+DELETE FROM ZX020MS WHERE CALN_DATE = '20231210';
 INSERT INTO EE010MS (TROB_DATE, TROB_NO, TROB_TIME, IN_SEX, IN_AGE, IN_STAT_GUBUN) VALUES ('20240114', 1, '1305', '1', 9, '01');
 INSERT INTO EE010MS (TROB_DATE, TROB_NO, TROB_TIME, IN_SEX, IN_AGE, IN_STAT_GUBUN) VALUES ('20240115', 1, '0930', '2', 10, '02');
 INSERT INTO EE010MS (TROB_DATE, TROB_NO, TROB_TIME, IN_SEX, IN_AGE, IN_STAT_GUBUN) VALUES ('20240501', 1, '1010', '1', 60, '01');
@@ -414,6 +411,41 @@ private slots:
         QCOMPARE(sheet.at(2).toArray().size(), grid->columnCount());
         for (int r = 0; r < grid->rowCount(); ++r)
             QCOMPARE(sheet.at(3 + r).toArray().last().toString(), grid->cell(r, grid->columnCount() - 1));
+    }
+
+    // The calendar reaches far past the seasons of today: an accident decades
+    // ahead counts under its own weekday (columns Monday to Sunday).
+    void daysAheadCountUnderTheirWeekday_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QStringList>("weekdays");
+        const QString o = QStringLiteral("0"), i = QStringLiteral("1");
+        for (const QString &e : testEngines()) {
+            QTest::newRow(qPrintable(e + QStringLiteral(": a Thursday in 2035"))) << e << QStringLiteral("20350315")
+                                                                                 << QStringList{o, o, o, i, o, o, o};
+            QTest::newRow(qPrintable(e + QStringLiteral(": a Monday in 2041"))) << e << QStringLiteral("20410603")
+                                                                               << QStringList{i, o, o, o, o, o, o};
+            QTest::newRow(qPrintable(e + QStringLiteral(": the last Sunday of 2060"))) << e << QStringLiteral("20601226")
+                                                                                      << QStringList{o, o, o, o, o, o, i};
+        }
+    }
+    void daysAheadCountUnderTheirWeekday()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, day);
+        QFETCH(QStringList, weekdays);
+        auto db = open(engine);
+        db->exec(QStringLiteral("INSERT INTO EE010MS (TROB_DATE, TROB_NO, TROB_TIME, IN_SEX, IN_AGE, IN_STAT_GUBUN) "
+                                "VALUES ('%1', 1, '1010', '1', 30, '01');")
+                     .arg(day));
+        PresenterGuard presenter;
+        TfrmEES030 screen;
+        setPeriod(&screen, day, day);
+        QVERIFY(screen.bbtSearchClick());
+        const QStringList rows = gridRows(screen.rgrGrid());
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).split(QLatin1Char('|')).mid(1, 7), weekdays); // hour 10
     }
 
     void demoSeason_data() { addEngineRows(); }

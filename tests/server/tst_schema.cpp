@@ -278,20 +278,43 @@ private slots:
         QCOMPARE(granted, expected);
     }
 
-    // The calendar counts weekdays from Sunday = 1: 1 January 2004 was a Thursday.
-    void demoCalendar_data() { addEngineRows(); }
-    void demoCalendar()
+    // A new database has its calendar, weekdays counted from Sunday = 1, for
+    // every day from 2000 to 2060 and none outside.
+    void calendar_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("weekdayAndHoliday");
+        for (const QString &e : testEngines()) {
+            const auto row = [&](const char *name, const char *day, const char *expected) {
+                QTest::newRow(qPrintable(e + QStringLiteral(": ") + QLatin1String(name)))
+                    << e << QString::fromLatin1(day) << QString::fromLatin1(expected);
+            };
+            row("first day, a Saturday and New Year", "20000101", "7/Y");
+            row("leap day", "20000229", "3/N");
+            row("a Thursday and New Year", "20040101", "5/Y");
+            row("a Sunday", "20261213", "1/Y");
+            row("a Thursday decades ahead", "20350315", "5/N");
+            row("Liberation Day", "20350815", "4/Y");
+            row("last day, a Friday", "20601231", "6/N");
+            row("before the first", "19991231", "");
+            row("after the last", "20610101", "");
+        }
+    }
+    void calendar()
     {
         QFETCH(QString, engine);
-        Session &s = demo(engine);
-        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT YOIL_CODE FROM ZX020MS WHERE CALN_DATE = '20040101'")).scalarText(),
-                 QStringLiteral("5"));
-        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT YOIL_CODE FROM ZX020MS WHERE CALN_DATE = '20261213'")).scalarText(),
-                 QStringLiteral("1"));
-        // Every day of every season in the code list, without gaps.
-        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM ZX020MS WHERE CALN_DATE BETWEEN '20031101' AND '20280331'"))
+        QFETCH(QString, day);
+        QFETCH(QString, weekdayAndHoliday);
+        TestDatabase db(engine);
+        Session &s = db.session();
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT YOIL_CODE || '/' || HOLIDAY_YN FROM ZX020MS WHERE CALN_DATE = :D"),
+                                  {{QStringLiteral("D"), day}})
                      .scalarText(),
-                 QString::number(QDate(2003, 11, 1).daysTo(QDate(2028, 3, 31)) + 1));
+                 weekdayAndHoliday);
+        // Without gaps or doubles in between.
+        QCOMPARE(SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM ZX020MS")).scalarText(),
+                 QString::number(QDate(2000, 1, 1).daysTo(QDate(2060, 12, 31)) + 1));
     }
 };
 

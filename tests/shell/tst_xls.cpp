@@ -21,14 +21,17 @@ QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 QJsonArray cell(int type, const QJsonValue &value) { return QJsonArray{type, value}; }
 QJsonArray text(const QString &t) { return cell(1, t); }
 QJsonArray number(double v) { return cell(2, v); }
+// What xlrd gives for a cell the file holds no value for.
+QJsonArray empty() { return cell(0, QString()); }
 
 // A result as an inquiry shows it: text, a decimal, whole numbers (one of them
-// empty on the second row), a code with leading zeros and a column to be hidden.
+// empty on the second row, one a real zero), a code with leading zeros and a
+// column to be hidden.
 void fillFixture(DataGrid &g)
 {
     g.fill(RowSet({s("NAME"), s("AMT"), s("CNT"), s("HID"), s("QTY"), s("CODE")},
                   {s("스키 대여"), 12.5, qlonglong(-3), s("숨김값"), qlonglong(5), s("007"),
-                   s("보드"), 7.0, qlonglong(4), s("x"), QVariant(), s("010")}),
+                   s("보드"), 7.0, qlonglong(0), s("x"), QVariant(), s("010")}),
            DataGridModel::FillMode::Positional);
     const QStringList titles = {s("이름"), s("금액"), s("수량"), s("숨김"), s("재고"), s("코드")};
     for (int i = 0; i < titles.size(); ++i) {
@@ -73,7 +76,8 @@ private slots:
                                                     text(s("재고")), text(s("코드"))}));
         QCOMPARE(sheet.at(3).toArray(), (QJsonArray{text(s("스키 대여")), text(QStringLiteral("12.5")), number(-3),
                                                     number(5), text(QStringLiteral("007"))}));
-        QCOMPARE(sheet.at(4).toArray(), (QJsonArray{text(s("보드")), number(7), number(4), number(0),
+        // The empty stock is no stock count of zero; the real zero stays a number.
+        QCOMPARE(sheet.at(4).toArray(), (QJsonArray{text(s("보드")), number(7), number(0), empty(),
                                                     text(QStringLiteral("010"))}));
     }
 
@@ -176,10 +180,9 @@ private slots:
         QString error;
         const QJsonArray sheet = readXlsSheet(written, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QJsonArray empty = cell(0, QString());
         QCOMPARE(sheet.size(), 7);
-        QCOMPARE(sheet.at(2).toArray(), (QJsonArray{empty, text(s("판매")), text(s("판매")), text(s("판매")), empty}));
-        QCOMPARE(sheet.at(3).toArray(), (QJsonArray{empty, text(s("대여")), text(s("대여")), empty, empty}));
+        QCOMPARE(sheet.at(2).toArray(), (QJsonArray{empty(), text(s("판매")), text(s("판매")), text(s("판매")), empty()}));
+        QCOMPARE(sheet.at(3).toArray(), (QJsonArray{empty(), text(s("대여")), text(s("대여")), empty(), empty()}));
         QCOMPARE(sheet.at(4).toArray(), (QJsonArray{text(s("이름")), text(s("금액")), text(s("수량")),
                                                     text(s("재고")), text(s("코드"))}));
         QCOMPARE(sheet.at(5).toArray(), (QJsonArray{text(s("스키 대여")), text(QStringLiteral("12.5")), number(-3),

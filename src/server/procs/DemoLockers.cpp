@@ -1,3 +1,4 @@
+#include "LockerRules.h"
 #include "Registry.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -76,8 +77,9 @@ void generateLockerDemoData(Session &session)
     // Two of the ski members, so that some sales carry the member price.
     const RowSet members = SqlQuery::select(session, QStringLiteral("SELECT MEMBER_NAME, ID_NO FROM BA040MS WHERE MEMBER_NO LIKE '20%' "
                                                                     "AND ID_NO IS NOT NULL ORDER BY MEMBER_NO"));
-    const RowSet lockers = SqlQuery::select(session, QStringLiteral("SELECT LOCATION, AREA_ZONE, LOCKER_TYPE, LOCKER_NO FROM EH020MS "
-                                                                    "WHERE SEASON_YEAR = :S ORDER BY TO_NUMBER(LOCKER_NO)"),
+    const QString stamp = LockerRules::rowStamp(QStringLiteral("EH020MS"));
+    const RowSet lockers = SqlQuery::select(session, QStringLiteral("SELECT LOCATION, AREA_ZONE, LOCKER_TYPE, LOCKER_NO, ") + stamp
+                                                         + QStringLiteral(" FROM EH020MS WHERE SEASON_YEAR = :S ORDER BY TO_NUMBER(LOCKER_NO)"),
                                             {{QStringLiteral("S"), season}});
     int sold = 0;
     for (int i = 0; i < lockers.rowCount(); ++i) {
@@ -99,6 +101,7 @@ void generateLockerDemoData(Session &session)
         QVariantHash price = row;
         price.insert(QStringLiteral("AM_IDNO"), idNo);
         const QString amount = call(session, QStringLiteral("PR_EHI020_02"), price).value(QStringLiteral("ASALE_AMT")).toString();
+        row.insert(QStringLiteral("AROW_STAMP"), lockers.text(i, 4));
         row.insert(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
         row.insert(QStringLiteral("ASALE_DATE"), today.addDays(-(i % 20)).toString(QStringLiteral("yyyyMMdd")));
         row.insert(QStringLiteral("AM_ID"), QStringLiteral("guest%1").arg(i + 1));
@@ -119,8 +122,8 @@ void generateLockerDemoData(Session &session)
 
     // A few guests moved to a free locker of the same type, a few sales cancelled.
     const auto changeCancel = [&](const QString &from, const QString &to, const QString &status) {
-        const RowSet r = SqlQuery::select(session, QStringLiteral("SELECT LOCATION, AREA_ZONE, LOCKER_TYPE FROM EH020MS "
-                                                                  "WHERE SEASON_YEAR = :S AND LOCKER_NO = :N"),
+        const RowSet r = SqlQuery::select(session, QStringLiteral("SELECT LOCATION, AREA_ZONE, LOCKER_TYPE, ") + stamp
+                                                       + QStringLiteral(" FROM EH020MS WHERE SEASON_YEAR = :S AND LOCKER_NO = :N"),
                                           {{QStringLiteral("S"), season}, {QStringLiteral("N"), from}});
         if (r.isEmpty())
             return;
@@ -128,6 +131,7 @@ void generateLockerDemoData(Session &session)
              {{QStringLiteral("ASEASON_YEAR"), season}, {QStringLiteral("ALOCATION"), r.text(0, 0)},
               {QStringLiteral("AAREA_ZONE"), r.text(0, 1)}, {QStringLiteral("ALOCKER_TYPE"), r.text(0, 2)},
               {QStringLiteral("ALOCKER_NO"), from}, {QStringLiteral("ALOCKER_NO_CHANGE"), to},
+              {QStringLiteral("AROW_STAMP"), r.text(0, 3)},
               {QStringLiteral("AEDITSTATUS"), status}});
     };
     changeCancel(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4"));

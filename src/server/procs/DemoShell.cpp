@@ -4,45 +4,10 @@
 #include <QDate>
 #include <QStringList>
 
-// Generated demo rows of the shared tables: the calendar, and the lesson rows
-// whose dates follow the day the demo is loaded, so that the screens opened on
-// "today" show something.
+// Generated demo rows of the shared tables: the lesson rows whose dates follow
+// the day the demo is loaded, so that the screens opened on "today" show
+// something.
 namespace {
-
-bool isFixedHoliday(const QDate &d)
-{
-    static const int days[] = {101, 301, 505, 606, 815, 1003, 1009, 1225};
-    const int md = d.month() * 100 + d.day();
-    for (int h : days)
-        if (h == md)
-            return true;
-    return false;
-}
-
-// ZX020MS for 2003 to 2028: every season the code list knows, with its weekday
-// (1 Sunday .. 7 Saturday). Inserted a few hundred rows per statement.
-void generateCalendar(Session &session)
-{
-    QStringList values;
-    auto flush = [&] {
-        if (values.isEmpty())
-            return;
-        SqlQuery::execute(session, QStringLiteral("INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE, HOLIDAY_YN) VALUES ")
-                                       + values.join(QLatin1Char(',')));
-        values.clear();
-    };
-    for (QDate d(2003, 1, 1); d <= QDate(2028, 12, 31); d = d.addDays(1)) {
-        const int yoil = d.dayOfWeek() % 7 + 1; // Qt: Monday 1 .. Sunday 7
-        const bool holiday = yoil == 1 || isFixedHoliday(d);
-        values << QStringLiteral("('%1', %2, '%3')")
-                      .arg(d.toString(QStringLiteral("yyyyMMdd")))
-                      .arg(yoil)
-                      .arg(holiday ? QLatin1Char('Y') : QLatin1Char('N'));
-        if (values.size() == 400)
-            flush();
-    }
-    flush();
-}
 
 QString ymd(const QDate &d)
 {
@@ -156,7 +121,6 @@ void generateLessons(Session &session, const QDate &today, const QString &season
 
 void generateShellDemoData(Session &session)
 {
-    generateCalendar(session);
     const QDate today = QDate::currentDate();
     const QString season = seasonOf(today);
     generateLessons(session, today, season);

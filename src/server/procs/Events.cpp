@@ -1,7 +1,6 @@
 #include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
-#include <QDate>
 #include <QRegularExpression>
 
 // Procedures of the ski competitions, badge-test applications and their
@@ -30,11 +29,10 @@ void requireText(const ProcContext &ctx, const QString &param, const QString &ca
 
 void requireDate(const ProcContext &ctx, const QString &param, const QString &caption)
 {
-    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
     const QString v = ctx.in(param);
     if (v.isEmpty())
         ProcContext::fail(caption + QStringLiteral("을(를) 먼저 입력하십시오."));
-    if (!eight.match(v).hasMatch() || !QDate::fromString(v, QStringLiteral("yyyyMMdd")).isValid())
+    if (!ProcContext::isYmd(v))
         ProcContext::fail(caption + QStringLiteral("을(를) 정확히 입력하십시오."));
 }
 

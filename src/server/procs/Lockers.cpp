@@ -22,6 +22,7 @@ const QString kTargetSold = QStringLiteral("이미 판매된 락카번호로는 
 const QString kOtherType = QStringLiteral("변경 락카번호의 락카형이 달라서 변경할수 없습니다.확인하세요");
 const QString kBatchDone = QStringLiteral("시즌락카 일괄처리 작업이 이미 완료되었습니다. 확인바랍니다.");
 const QString kNotSold = QStringLiteral("판매되지 않은 락카입니다.");
+const QString kChanged = QStringLiteral("다른 곳에서 먼저 변경된 락카입니다. 다시 조회한 후 작업하십시오. (락카번호: %1)");
 
 QString missing(const QString &caption)
 {
@@ -298,7 +299,17 @@ const QString kLockerKey = QStringLiteral(" WHERE SEASON_YEAR = :SEASON_YEAR AND
 QString lockerColumns()
 {
     return QStringLiteral("LOCATION, AREA_ZONE, LOCKER_TYPE, LOCKER_NO, UNIT_AMT, MEMBER_AMT, ") + saleColumns().join(QStringLiteral(", "))
-        + QStringLiteral(", ") + cardColumns().join(QStringLiteral(", "));
+        + QStringLiteral(", ") + cardColumns().join(QStringLiteral(", ")) + QStringLiteral(", ")
+        + LockerRules::rowStamp(QStringLiteral("EH020MS")) + QStringLiteral(" AS ROW_STAMP");
+}
+
+// A desk acts on the locker as it last read it (AROW_STAMP); a locker changed
+// since - sold, cancelled, moved or edited at another desk - is refused, so that
+// no desk writes over what it has not seen. `locker` is the row read under lock.
+void requireUnchanged(const ProcContext &ctx, const RowSet &locker)
+{
+    if (ctx.in(QStringLiteral("AROW_STAMP")) != locker.text(0, QStringLiteral("ROW_STAMP")))
+        ProcContext::fail(kChanged.arg(locker.text(0, QStringLiteral("LOCKER_NO"))));
 }
 
 RowSet lockLocker(ProcContext &ctx, const QVariantHash &key)
@@ -340,17 +351,19 @@ void saveSale(ProcContext &ctx)
     QString sets = QStringLiteral("ASSURANCE_AMT = :ASSURANCE_AMT, KEY_RECEIPT_DATE = :KEY_RECEIPT_DATE, "
                                   "KEY_RESTORE_DATE = :KEY_RESTORE_DATE, USE_YN = :USE_YN");
 
-    // A row sent without a sale changes the key data only: a desk that loaded the
-    // locker before another desk sold it must not undo that sale.
-    if (!ctx.in(QStringLiteral("ASALE_DATE")).trimmed().isEmpty()) {
-        if (isSold(stored)) {
-            // The same sale sent again (payment or key edits) is an update; any
-            // other customer means a second sale of a sold locker.
-            for (const QString &c : {QStringLiteral("SALE_DATE"), QStringLiteral("M_ID"), QStringLiteral("M_NAME"),
-                                     QStringLiteral("M_IDNO"), QStringLiteral("M_TOPHONE")})
-                if (stored.text(0, c) != ctx.in(QLatin1Char('A') + c))
-                    ProcContext::fail(kSold);
-        }
+    const bool withSale = !ctx.in(QStringLiteral("ASALE_DATE")).trimmed().isEmpty();
+    // The same sale sent again (payment or key edits) is an update; any other
+    // customer means a second sale of a sold locker.
+    if (withSale && isSold(stored)) {
+        for (const QString &c : {QStringLiteral("SALE_DATE"), QStringLiteral("M_ID"), QStringLiteral("M_NAME"),
+                                 QStringLiteral("M_IDNO"), QStringLiteral("M_TOPHONE")})
+            if (stored.text(0, c) != ctx.in(QLatin1Char('A') + c))
+                ProcContext::fail(kSold);
+    }
+    requireUnchanged(ctx, stored);
+
+    // A row sent without a sale changes the key data only.
+    if (withSale) {
         requireText(ctx, QStringLiteral("AM_NAME"), QStringLiteral("고객명"));
         const qlonglong price = amount(ctx, QStringLiteral("ASALE_AMT"), QStringLiteral("판매금액"));
         if (price <= 0)
@@ -458,6 +471,7 @@ void moveSale(ProcContext &ctx, const QVariantHash &key)
         ProcContext::fail(kBadTarget);
     if (!isSold(source))
         ProcContext::fail(kNotSold);
+    requireUnchanged(ctx, source);
     if (isSold(target))
         ProcContext::fail(kTargetSold);
     if (target.text(0, QStringLiteral("LOCKER_TYPE")) != source.text(0, QStringLiteral("LOCKER_TYPE")))
@@ -497,6 +511,7 @@ void cancelOrMove(ProcContext &ctx)
     const RowSet locker = lockLocker(ctx, key);
     if (!isSold(locker))
         ProcContext::fail(kNotSold);
+    requireUnchanged(ctx, locker);
     cancelSale(ctx, key, locker);
 }
 
@@ -545,13 +560,13 @@ void registerLockerProcedures(ProcCatalog &catalog)
     QStringList sale = kLockerKeyParams;
     sale << QStringLiteral("AUNIT_AMT") << QStringLiteral("AMEMBER_AMT") << prefixed(saleColumns())
          << QStringLiteral("AASSURANCE_AMT") << QStringLiteral("AKEY_RECEIPT_DATE") << QStringLiteral("AKEY_RESTORE_DATE")
-         << QStringLiteral("AUSE_YN") << prefixed(cardColumns());
+         << QStringLiteral("AUSE_YN") << prefixed(cardColumns()) << QStringLiteral("AROW_STAMP");
     catalog.add(QStringLiteral("PR_EHI020_01"), sale + kAudit, saveSale);
     catalog.add(QStringLiteral("PR_EHI020_02"), QStringList{QStringLiteral("AM_IDNO")} + kLockerKeyParams + QStringList{QStringLiteral("=ASALE_AMT")},
                 salePrice);
     catalog.add(QStringLiteral("PR_EHI020_03"),
-                kLockerKeyParams + QStringList{QStringLiteral("ALOCKER_NO_CHANGE"), QStringLiteral("AEDITSTATUS"), QStringLiteral("AU_EMP_NO"),
-                                               QStringLiteral("AU_IP")},
+                kLockerKeyParams + QStringList{QStringLiteral("ALOCKER_NO_CHANGE"), QStringLiteral("AROW_STAMP"),
+                                               QStringLiteral("AEDITSTATUS"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")},
                 cancelOrMove);
     catalog.add(QStringLiteral("PR_EHI040_01"),
                 QStringList{QStringLiteral("ASEASON_YEAR"), QStringLiteral("ASEQ_NO"), QStringLiteral("AIPGUM_DATE"),

@@ -2,7 +2,6 @@
 #include "PatrolFields.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
-#include <QDate>
 #include <QRegularExpression>
 
 // The patrol's accident record. New records are numbered within their date by
@@ -114,7 +113,7 @@ void saveAccident(ProcContext &c)
     const QString date = c.in(QStringLiteral("ATROB_DATE")).trimmed();
     if (date.isEmpty())
         ProcContext::fail(missingText(QStringLiteral("사고일자")));
-    if (!matches(QStringLiteral("[0-9]{8}"), date) || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+    if (!ProcContext::isYmd(date))
         ProcContext::fail(wrongText(QStringLiteral("사고일자")));
 
     const QStringList fields = patrolAccidentFields();

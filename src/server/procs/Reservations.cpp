@@ -1,7 +1,6 @@
 #include "ProcCatalog.h"
 #include "Registry.h"
 #include "Session.h"
-#include <QDate>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -44,8 +43,7 @@ QVariantHash slotOf(const ProcContext &c)
     const QString date = c.in(QStringLiteral("AYAEYAK_DATE")).trimmed();
     if (date.isEmpty())
         ProcContext::fail(missingText(QStringLiteral("*예약일자")));
-    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
-    if (!eight.match(date).hasMatch() || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+    if (!ProcContext::isYmd(date))
         ProcContext::fail(wrongText(QStringLiteral("*예약일자")));
     QVariantHash v{{QStringLiteral("YAEYAK_DATE"), date}};
     const std::pair<const char *, const char16_t *> codes[] = {{"LECTURE_ITEM_GUBUN", u"*강습종목구분"},

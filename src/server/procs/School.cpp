@@ -1,7 +1,6 @@
 #include "Counter.h"
 #include "ProcCatalog.h"
 #include "Registry.h"
-#include <QDate>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -34,11 +33,10 @@ void requireText(const ProcContext &c, const QString &param, const QString &capt
 
 void requireDate(const ProcContext &c, const QString &param, const QString &caption)
 {
-    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
     const QString v = c.in(param).trimmed();
     if (v.isEmpty())
         ProcContext::fail(missingText(caption));
-    if (!eight.match(v).hasMatch() || !QDate::fromString(v, QStringLiteral("yyyyMMdd")).isValid())
+    if (!ProcContext::isYmd(v))
         ProcContext::fail(wrongText(caption));
 }
 

@@ -69,6 +69,15 @@ CREATE TABLE ZX020MS (
   YOIL_CODE  NUMERIC(1),
   HOLIDAY_YN VARCHAR(1) DEFAULT 'N'
 );
+-- Every day of 2000 to 2060, counted from Saturday 1 January 2000, so that the
+-- weekday reports count any season a resort keeps. Sundays and the fixed
+-- national holidays are marked; the lunar ones move and are the resort's to set.
+INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE, HOLIDAY_YN)
+WITH RECURSIVE DAYS (N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM DAYS WHERE N < 22280)
+SELECT CALN_DATE, (N + 6) % 7 + 1,
+       CASE WHEN (N + 6) % 7 = 0 OR SUBSTR(CALN_DATE, 5, 4) IN ('0101', '0301', '0505', '0606', '0815', '1003', '1009', '1225')
+            THEN 'Y' ELSE 'N' END
+FROM (SELECT N, ADD_DAYS('20000101', N) AS CALN_DATE FROM DAYS) D;
 
 -- Last number given per counter (rental numbers per date and area, receipts
 -- per season...). A procedure that needs a number updates its counter row
