@@ -69,15 +69,21 @@ CREATE TABLE ZX020MS (
   YOIL_CODE  NUMERIC(1),
   HOLIDAY_YN VARCHAR(1) DEFAULT 'N'
 );
--- Every day of 2000 to 2060, counted from Saturday 1 January 2000, so that the
--- weekday reports count any season a resort keeps. Sundays and the fixed
--- national holidays are marked; the lunar ones move and are the resort's to set.
+-- Every day of 2000 to 2060, so that the weekday reports count any season a
+-- resort keeps. The days are numbered in order from Saturday 1 January 2000,
+-- which gives the weekday; plain arithmetic, as a date function per row would
+-- make every new database slower. Sundays and the fixed national holidays are
+-- marked; the lunar ones move and are the resort's to set.
 INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE, HOLIDAY_YN)
-WITH RECURSIVE DAYS (N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM DAYS WHERE N < 22280)
-SELECT CALN_DATE, (N + 6) % 7 + 1,
-       CASE WHEN (N + 6) % 7 = 0 OR SUBSTR(CALN_DATE, 5, 4) IN ('0101', '0301', '0505', '0606', '0815', '1003', '1009', '1225')
-            THEN 'Y' ELSE 'N' END
-FROM (SELECT N, ADD_DAYS('20000101', N) AS CALN_DATE FROM DAYS) D;
+WITH RECURSIVE YEARS (Y) AS (SELECT 2000 UNION ALL SELECT Y + 1 FROM YEARS WHERE Y < 2060),
+MONTHS (M) AS (SELECT 1 UNION ALL SELECT M + 1 FROM MONTHS WHERE M < 12),
+DAYS (D) AS (SELECT 1 UNION ALL SELECT D + 1 FROM DAYS WHERE D < 31)
+SELECT CAST(Y * 10000 + M * 100 + D AS VARCHAR(8)), (N + 6) % 7 + 1,
+       CASE WHEN (N + 6) % 7 = 0 OR M * 100 + D IN (101, 301, 505, 606, 815, 1003, 1009, 1225) THEN 'Y' ELSE 'N' END
+FROM (SELECT Y, M, D, ROW_NUMBER() OVER (ORDER BY Y, M, D) - 1 AS N
+      FROM YEARS, MONTHS, DAYS
+      WHERE D <= CASE WHEN M = 2 THEN CASE WHEN Y % 4 = 0 AND (Y % 100 <> 0 OR Y % 400 = 0) THEN 29 ELSE 28 END
+                      WHEN M IN (4, 6, 9, 11) THEN 30 ELSE 31 END) C;
 
 -- Last number given per counter (rental numbers per date and area, receipts
 -- per season...). A procedure that needs a number updates its counter row
