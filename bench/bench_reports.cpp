@@ -6,6 +6,10 @@
 // form's) and flags every full scan of a large table; "--only TEXT" runs the
 // statements whose name contains TEXT; "--keep FILE" keeps a copy of the
 // loaded SQLite database.
+//
+// Columns: the median wall-clock times of both forms and their ratio, the ratio
+// of the fastest runs, and the fastest runs' CPU time with its ratio (this
+// process, plus the backend on a PostgreSQL server of this machine).
 #include "BenchSupport.h"
 #include "EBS000.h"
 #include "SqlQuery.h"
@@ -13,9 +17,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -196,7 +202,9 @@ QVariantHash withHeads(QVariantHash params)
 
 struct Timed
 {
-    double project = 0, plain = 0;
+    double project = 0, plain = 0;         // medians, wall clock
+    double projectBest = 0, plainBest = 0; // fastest runs, wall clock
+    double projectCpu = 0, plainCpu = 0;   // fastest runs, CPU time (0: not known)
     int rows = 0, plainRows = 0;
 };
 
@@ -209,30 +217,83 @@ SqlQuery bound(Session &s, const QString &sql, const QVariantHash &params)
     return q;
 }
 
-// Medians of several runs after one warm-up run of each; the two forms take
-// turns, so that neither finds the pages the other has just read in (or a
-// busy moment of the machine) more often.
+// CPU time spent on a statement: this thread's, plus on a PostgreSQL server of
+// this machine that of the backend serving the session (its scheduler time in
+// /proc). Unlike the wall clock it hardly moves when other processes load the
+// machine, which on a shared build host otherwise swamps the difference between
+// the two forms.
+class CpuClock
+{
+public:
+    explicit CpuClock(Session &s)
+    {
+        if (!s.dialect().isPostgres()) {
+            m_known = true;
+            return;
+        }
+        const RowSet r = SqlQuery::select(s, QStringLiteral("SELECT pg_backend_pid() AS PID"));
+        QFile stat(QStringLiteral("/proc/%1/schedstat").arg(r.text(0, 0)));
+        const bool local = QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("::1")}.contains(
+            qEnvironmentVariable("SPORTS_TEST_PG_HOST", QStringLiteral("localhost")));
+        if (local && stat.open(QIODevice::ReadOnly)) {
+            m_backend = stat.fileName();
+            m_known = true;
+        }
+    }
+    bool known() const { return m_known; }
+    double nowMs() const
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        double ns = double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+        if (!m_backend.isEmpty()) {
+            QFile stat(m_backend);
+            if (stat.open(QIODevice::ReadOnly))
+                ns += QString::fromLatin1(stat.readAll()).section(QLatin1Char(' '), 0, 0).toDouble();
+        }
+        return ns / 1e6;
+    }
+
+private:
+    QString m_backend;
+    bool m_known = false;
+};
+
+// Several runs after one warm-up run of each; the two forms take turns, so that
+// neither finds the pages the other has just read in (or a busy moment of the
+// machine) more often.
 Timed timeOf(Session &s, const QString &sql, const QVariantHash &params)
 {
     SqlQuery project = bound(s, sql, params);
     SqlQuery plainForm = bound(s, plain(sql), params);
     project.open();
     plainForm.open();
-    QList<double> a, b;
+    const CpuClock cpu(s);
+    QList<double> a, b, ca, cb;
     Timed t;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QElapsedTimer clock;
+        double c0 = cpu.nowMs();
         clock.start();
         t.rows = project.open().rowCount();
         a << clock.nsecsElapsed() / 1e6;
+        double c1 = cpu.nowMs();
+        ca << c1 - c0;
         clock.restart();
         t.plainRows = plainForm.open().rowCount();
         b << clock.nsecsElapsed() / 1e6;
+        cb << cpu.nowMs() - c1;
     }
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     t.project = a.at(a.size() / 2);
     t.plain = b.at(b.size() / 2);
+    t.projectBest = a.first();
+    t.plainBest = b.first();
+    if (cpu.known()) {
+        t.projectCpu = *std::min_element(ca.cbegin(), ca.cend());
+        t.plainCpu = *std::min_element(cb.cbegin(), cb.cend());
+    }
     return t;
 }
 
@@ -286,22 +347,32 @@ int main(int argc, char **argv)
             s.execute(QStringLiteral("VACUUM INTO '%1'").arg(keep));
         out << engine << ": loaded " << kRows << " rental rows, " << kPieces << " pieces, " << kItems << " stored items, " << kZips
             << " zip codes in " << loadTime.elapsed() / 1000 << " s\n";
-        out << QStringLiteral("  %1 %2 %3 %4  %5\n")
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8\n")
                    .arg(QStringLiteral("statement"), -30)
                    .arg(QStringLiteral("project ms"), 11)
                    .arg(QStringLiteral("plain ms"), 11)
                    .arg(QStringLiteral("ratio"), 7)
+                   .arg(QStringLiteral("best"), 7)
+                   .arg(QStringLiteral("cpu ms"), 15)
+                   .arg(QStringLiteral("cpu"), 6)
                    .arg(QStringLiteral("rows"));
         for (const ReportStatement &r : reports()) {
             if (!r.name.contains(only))
                 continue;
             const QVariantHash params = withHeads(r.params);
             const Timed t = timeOf(s, r.sql, params);
-            out << QStringLiteral("  %1 %2 %3 %4  %5%6\n")
+            const QString cpu = t.plainCpu > 0 ? QStringLiteral("%1/%2 %3")
+                                                     .arg(t.projectCpu, 7, 'f', 2)
+                                                     .arg(t.plainCpu, 7, 'f', 2)
+                                                     .arg(t.projectCpu / t.plainCpu, 6, 'f', 2)
+                                               : QStringLiteral("%1").arg(QStringLiteral("-"), 22);
+            out << QStringLiteral("  %1 %2 %3 %4 %5 %6  %7%8\n")
                        .arg(r.name, -30)
                        .arg(t.project, 11, 'f', 2)
                        .arg(t.plain, 11, 'f', 2)
-                       .arg(t.project / t.plain, 6, 'f', 2)
+                       .arg(t.project / t.plain, 7, 'f', 2)
+                       .arg(t.projectBest / t.plainBest, 7, 'f', 2)
+                       .arg(cpu)
                        .arg(t.rows)
                        .arg(t.rows == t.plainRows ? QString() : QStringLiteral(" (plain form gave %1 rows)").arg(t.plainRows));
             if (plans) {

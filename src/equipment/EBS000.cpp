@@ -26,8 +26,11 @@ QString kindRollup(const QString &keyExpr, const QString &keyShown, const QStrin
         .key(QStringLiteral("EQUIP_GUBUN"), QStringLiteral("EQUIP_GUBUN"))
         .measure(count, countName)
         .upTo(1);
+    // CASE rather than DECODE for the shown key: SQLite evaluates a function's
+    // arguments before the call, so a subtotal row would look up the region of
+    // its zip-code prefix only to drop it.
     return QStringLiteral(
-               "SELECT LEVELS.EQUIP_GUBUN_INDEX, DECODE(LEVELS.EQUIP_GUBUN_INDEX, 1, NULL, %1) AS %2, "
+               "SELECT LEVELS.EQUIP_GUBUN_INDEX, CASE WHEN LEVELS.EQUIP_GUBUN_INDEX = 1 THEN NULL ELSE %1 END AS %2, "
                "DECODE(LEVELS.EQUIP_GUBUN_INDEX, 0, KIND.DETAIL_NAME, '소계') "
                "AS EQUIP_GUBUN_NAME, LEVELS.%3 FROM ( %4 ) LEVELS "
                "LEFT JOIN ZX010MS KIND ON KIND.HEAD = :GC_EQUIP_GUBUN_CODE AND KIND.DETAIL = LEVELS.EQUIP_GUBUN %5")

@@ -46,7 +46,10 @@ CREATE TABLE ZX010MS (
   PRIMARY KEY (HEAD, DETAIL)
 );
 -- Report statements join a name per code column and row; with the name in the
--- index a lookup reads the index alone.
+-- index a lookup reads the index alone. (SQLite's plan then says "USING INDEX"
+-- rather than "COVERING" when it puts a Bloom filter in front of the lookups:
+-- the filter is filled from the table once per run, the names still come from
+-- the index.)
 CREATE INDEX ZX010MS_NAME ON ZX010MS (HEAD, DETAIL, DETAIL_NAME);
 
 -- Zip codes (six digits) with their address parts.

@@ -160,3 +160,6 @@ CREATE TABLE EB050MS (
 );
 -- Items still kept whose release date has passed.
 CREATE INDEX EB050MS_OPEN ON EB050MS (AREA_GUBUN, KEEP_STAT, CHULGO_DATE);
+-- The intake-period counts (by storage kind, by region) read only the period's
+-- items of a season and area, and from this index alone.
+CREATE INDEX EB050MS_IPGO ON EB050MS (SEASON_GUBUN, AREA_GUBUN, IPGO_DATE, EQUIP_GUBUN, KEEP_GUBUN, ZIP_CODE, KEEP_NO);
