@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -115,39 +116,11 @@ TfrmEZI000::TfrmEZI000(QWidget *parent) : TfrmZZI010(parent)
     connect(m_rgrGrid, &DataGrid::afterPost, this, &TfrmEZI000::onGridAfterPost);
 
     // Navigation at the left of the bar, add and delete before save.
-    const auto navButton = [this](const QString &name, QStyle::StandardPixmap icon, void (TfrmEZI000::*handler)()) {
-        auto *b = new QToolButton;
-        b->setObjectName(name);
-        b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        addBarButtonLeft(b);
-        connect(b, &QToolButton::clicked, this, handler);
-        return b;
-    };
-    m_sbtFirst = navButton(QStringLiteral("sbtFirst"), QStyle::SP_MediaSkipBackward, &TfrmEZI000::sbtFirstClick);
-    m_sbtPrior = navButton(QStringLiteral("sbtPrior"), QStyle::SP_MediaSeekBackward, &TfrmEZI000::sbtPriorClick);
-    m_sbtNext = navButton(QStringLiteral("sbtNext"), QStyle::SP_MediaSeekForward, &TfrmEZI000::sbtNextClick);
-    m_sbtLast = navButton(QStringLiteral("sbtLast"), QStyle::SP_MediaSkipForward, &TfrmEZI000::sbtLastClick);
-
-    m_bbtAdd = new QPushButton(QStringLiteral("신규(F4)"));
-    m_bbtAdd->setObjectName(QStringLiteral("bbtAdd"));
-    m_bbtDelete = new QPushButton(QStringLiteral("삭제(F9)"));
-    m_bbtDelete->setObjectName(QStringLiteral("bbtDelete"));
-    for (QPushButton *b : {m_bbtAdd, m_bbtDelete}) {
-        b->setFixedSize(80, 25);
-        addBarButton(b);
-    }
-    // Add and delete stand before save and cancel.
-    for (QBoxLayout *l : m_panButtons->findChildren<QBoxLayout *>()) {
-        const int at = l->indexOf(m_bbtSave);
-        if (at < 0)
-            continue;
-        l->removeWidget(m_bbtAdd);
-        l->removeWidget(m_bbtDelete);
-        l->insertWidget(at, m_bbtDelete);
-        l->insertWidget(at, m_bbtAdd);
-    }
+    m_sbtFirst = addNavButton(QStringLiteral("sbtFirst"), QString(), QStyle::SP_MediaSkipBackward, m_rgrGrid, &DataGrid::first);
+    m_sbtPrior = addNavButton(QStringLiteral("sbtPrior"), QString(), QStyle::SP_MediaSeekBackward, m_rgrGrid, &DataGrid::prior);
+    m_sbtNext = addNavButton(QStringLiteral("sbtNext"), QString(), QStyle::SP_MediaSeekForward, m_rgrGrid, &DataGrid::next);
+    m_sbtLast = addNavButton(QStringLiteral("sbtLast"), QString(), QStyle::SP_MediaSkipForward, m_rgrGrid, &DataGrid::last);
+    std::tie(m_bbtAdd, m_bbtDelete) = addAddDeleteButtons();
     for (QPushButton *b : {m_bbtAdd, m_bbtDelete, m_bbtSave, m_bbtCancel, m_bbtClose})
         b->setFocusPolicy(Qt::ClickFocus); // the bar's buttons are not tab stops
     connect(m_bbtAdd, &QPushButton::clicked, this, [this] { bbtAddClick(); });
@@ -735,26 +708,22 @@ bool TfrmEZI000::HasDuplicateKey() const
 
 void TfrmEZI000::sbtFirstClick()
 {
-    if (ButtonUsable(m_sbtFirst, this))
-        m_rgrGrid->first();
+    m_sbtFirst->click();
 }
 
 void TfrmEZI000::sbtPriorClick()
 {
-    if (ButtonUsable(m_sbtPrior, this))
-        m_rgrGrid->prior();
+    m_sbtPrior->click();
 }
 
 void TfrmEZI000::sbtNextClick()
 {
-    if (ButtonUsable(m_sbtNext, this))
-        m_rgrGrid->next();
+    m_sbtNext->click();
 }
 
 void TfrmEZI000::sbtLastClick()
 {
-    if (ButtonUsable(m_sbtLast, this))
-        m_rgrGrid->last();
+    m_sbtLast->click();
 }
 
 void TfrmEZI000::ShowChangeLog()
@@ -770,6 +739,19 @@ void TfrmEZI000::WatchDatePicker(QDateEdit *picker)
     picker->setDate(QDate::currentDate());
     m_workDate = TodayText();
     connect(picker, &QDateEdit::dateChanged, this, &TfrmEZI000::dtpChange);
+}
+
+void TfrmEZI000::buildDateSearch(const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("lblDate"));
+    auto *dtpDate = new QDateEdit;
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
+    addSearchField(label);
+    addSearchField(dtpDate);
+    WatchDatePicker(dtpDate);
 }
 
 void TfrmEZI000::dtpChange()

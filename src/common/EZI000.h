@@ -110,6 +110,9 @@ public:
 
     // The date picker named dtpDate: set to today, WorkDate follows it.
     void WatchDatePicker(QDateEdit *picker);
+    // The search condition of the screens keyed by one day: lblDate with
+    // `caption` and the watched date picker dtpDate.
+    void buildDateSearch(const QString &caption);
 
 protected:
     // Change handlers of bound controls (edits, memos; combos and numeric edits).

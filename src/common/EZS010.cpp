@@ -3,6 +3,7 @@
 #include "CodeCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
+#include "FormHelpers.h"
 #include "EZC000.h"
 #include "MaskEdit.h"
 #include "Pickers.h"
@@ -12,10 +13,12 @@
 #include "DateEdit.h"
 #include <QDateEdit>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
 
@@ -111,10 +114,7 @@ void TfrmEZS010::addSeason(int row)
     m_edtSeason->setObjectName(QStringLiteral("edtSeason"));
     m_edtSeason->setMaxLength(2);
     m_edtSeason->setFixedWidth(36);
-    m_sbtSeason = new QToolButton;
-    m_sbtSeason->setObjectName(QStringLiteral("sbtSeason"));
-    m_sbtSeason->setText(QStringLiteral("…"));
-    m_sbtSeason->setFocusPolicy(Qt::NoFocus);
+    m_sbtSeason = MakeLookupButton(QStringLiteral("sbtSeason"));
     m_wlbSeasonName = new QLabel;
     m_wlbSeasonName->setObjectName(QStringLiteral("wlbSeasonName"));
     m_wlbSeasonName->setMinimumWidth(110);
@@ -205,6 +205,11 @@ bool TfrmEZS010::checkSeason()
     if (seasonName().isEmpty())
         return refuse(QStringLiteral("을(를) 정확히 입력하십시오."));
     return true;
+}
+
+bool TfrmEZS010::seasonSearchUsable()
+{
+    return ButtonUsable(m_bbtSearch, this) && checkSeason();
 }
 
 bool TfrmEZS010::checkPeriod()
@@ -358,4 +363,33 @@ bool TfrmEZS010::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TfrmEZS000::eventFilter(watched, event);
+}
+
+void TfrmEZS010::addRowDetails(const QList<std::pair<const char *, QStringList>> &lines)
+{
+    auto *form = new QFormLayout(m_panInfo);
+    for (const auto &[caption, fields] : lines) {
+        auto *value = new QLabel(m_panInfo);
+        value->setObjectName(QStringLiteral("lblInfo_") + fields.first());
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(QString::fromUtf8(caption), value);
+        m_rowDetails.append({value, fields});
+    }
+    m_panInfo->setMinimumWidth(300);
+    m_panInfo->show();
+    connect(m_rgrGrid, &DataGrid::rowChange, this, &TfrmEZS010::showRowDetails);
+}
+
+void TfrmEZS010::showRowDetails()
+{
+    const int row = m_rgrGrid->currentRow();
+    for (const auto &[label, fields] : std::as_const(m_rowDetails)) {
+        QStringList parts;
+        if (row >= 0)
+            for (const QString &f : fields)
+                if (!m_rgrGrid->cell(row, f).isEmpty())
+                    parts << m_rgrGrid->cell(row, f);
+        label->setText(parts.join(QLatin1Char(' ')));
+    }
 }

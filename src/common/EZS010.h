@@ -2,6 +2,7 @@
 #include "EZS000.h"
 #include "ZZP010.h" // CreateReport hands over a template
 #include <QString>
+#include <QStringList>
 #include <QVariantHash>
 
 class CodeCombo;
@@ -48,6 +49,9 @@ protected:
     // Refuses, with the message and the focus on the field, a missing season or
     // one the code list does not know.
     bool checkSeason();
+    // The first step of a season report's search: its button usable and the
+    // season valid.
+    bool seasonSearchUsable();
     // Refuses a bound that is given but no date.
     bool checkPeriod();
     QString season() const;
@@ -89,6 +93,13 @@ protected:
     // Before a search has opened a result there is nothing to print.
     bool canPrint();
 
+    // The current row's details in panInfo beside the grid: per line a caption
+    // (UTF-8) and the fields it shows, the non-empty ones joined by a space (an
+    // address from its zip code and two lines). Value labels are "lblInfo_" +
+    // the first field; they follow the current row.
+    void addRowDetails(const QList<std::pair<const char *, QStringList>> &lines);
+    void showRowDetails();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLineEdit *m_edtSeason = nullptr;
@@ -110,4 +121,5 @@ private:
     QString m_periodCaption;
     QString m_total;
     QVariantHash m_codeHeads;
+    QList<QPair<QLabel *, QStringList>> m_rowDetails;
 };

@@ -11,6 +11,7 @@
 #include "EZH090.h"
 #include "MaskEdit.h"
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <initializer_list>
 #include <utility>
@@ -119,4 +120,16 @@ void PickZipInto(MaskEdit *zip, QLineEdit *address, QWidget *next)
     } else {
         zip->setFocus();
     }
+}
+
+bool PickPartnerGroupInto(QLineEdit *groupNo, QLabel *name)
+{
+    QString no, chosen;
+    if (!PickPartnerGroup(QString(), no, chosen)) {
+        groupNo->setFocus();
+        return false;
+    }
+    groupNo->setText(no);
+    name->setText(chosen);
+    return true;
 }

@@ -14,9 +14,13 @@ bool PickZipCode(QString &zipCode, QString &address);
 // The zip-code picker for an entry's zip field: on OK the code and its address go
 // into the fields and the focus to `next`; cancelled, the focus stays in the field.
 class MaskEdit;
+class QLabel;
 class QLineEdit;
 class QWidget;
 void PickZipInto(MaskEdit *zip, QLineEdit *address, QWidget *next);
+// The partner-group picker for a group-number field: on OK the number and the
+// name go into the field and the label; cancelled, the focus stays in the field.
+bool PickPartnerGroupInto(QLineEdit *groupNo, QLabel *name);
 bool PickRentNo(const QString &rentDate, const QString &area, const QString &rentNo, QString &chosenRentNo);
 bool PickLessonReceipt(const QString &season, QString &receiptNo, QString &enterDate, QString &receiptName);
 bool PickBadgeEntry(const QString &season, QString &recvNo, QString &nameKor, QString &applyDate, QString &idNo,

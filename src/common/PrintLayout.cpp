@@ -9,6 +9,11 @@ constexpr qreal kLine = 18;
 const QString kFace = QStringLiteral("굴림");
 } // namespace
 
+Column onLine(QAnyStringView field, const char *title, qreal width, int line, Qt::Alignment alignment)
+{
+    return Column(field.toString(), QString::fromUtf8(title), width, alignment, QString(), line);
+}
+
 void layoutColumns(TfrmZZP010 &report, const QList<Column> &columns)
 {
     QList<ReportColumn> out;

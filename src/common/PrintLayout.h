@@ -1,4 +1,5 @@
 #pragma once
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -27,6 +28,10 @@ struct Column
     QString subTitle;
     int line;                       // detail line of the record
 };
+
+// A column of detail line `line`, its title a UTF-8 literal; the short form
+// of the templates that print a record on several lines.
+Column onLine(QAnyStringView field, const char *title, qreal width, int line, Qt::Alignment alignment = Qt::AlignLeft);
 
 // Captions of more than one level: LayoutReportColumns of the shell.
 void layoutColumns(TfrmZZP010 &report, const QList<Column> &columns);

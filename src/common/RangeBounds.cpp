@@ -1,12 +1,31 @@
 #include "RangeBounds.h"
+#include "CodeCombo.h"
 #include "EZC000.h"
 #include "MaskEdit.h"
 #include "ZZC000.h"
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStackedWidget>
 
 namespace RangeBounds {
+
+std::pair<CodeCombo *, QStackedWidget *> conditionSwitch(const QStringList &captions)
+{
+    auto *combo = new CodeCombo;
+    combo->setObjectName(QStringLiteral("cboCondition"));
+    QStringList items{QStringLiteral("[ 전 체 ]")};
+    items << captions;
+    QStringList values;
+    for (int i = 0; i < items.size(); ++i)
+        values << QString::number(i);
+    combo->setItemsAndValues(items, values);
+    combo->setCurrentIndex(0);
+    auto *pages = new QStackedWidget;
+    pages->setObjectName(QStringLiteral("pgcCondition"));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, pages, &QStackedWidget::setCurrentIndex);
+    return {combo, pages};
+}
 
 MaskEdit *dateEdit(const QString &name)
 {

@@ -1,10 +1,14 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <QVariantHash>
 
+class CodeCombo;
 class MaskEdit;
 class QLineEdit;
+class QStackedWidget;
 class QWidget;
 
 // From-to conditions of the report screens (numbers, dates). An empty bound
@@ -13,6 +17,11 @@ class QWidget;
 // stop the statement with an engine error or compare as text and quietly cut
 // the list.
 namespace RangeBounds {
+
+// The condition switcher: cboCondition over "[ 전 체 ]" and `captions` (values
+// "0", "1", ...; the first chosen) and pgcCondition, whose page follows the
+// choice. The caller adds one page per entry.
+std::pair<CodeCombo *, QStackedWidget *> conditionSwitch(const QStringList &captions);
 
 // A masked date input (9999-99-99).
 MaskEdit *dateEdit(const QString &name);

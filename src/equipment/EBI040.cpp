@@ -53,15 +53,6 @@ QLabel *caption(const QString &name, const QString &text, QWidget *parent)
     return l;
 }
 
-QToolButton *lookupButton(const QString &name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 bool isDigits(const QString &text)
 {
     for (QChar c : text)
@@ -129,7 +120,7 @@ void TfrmEBI040::buildSearchPanel()
     m_edtRentNo->setObjectName(QStringLiteral("edtRentNo"));
     LimitBytes(m_edtRentNo, 10);
     m_edtRentNo->setFixedWidth(90);
-    m_sbtRentNo = lookupButton(QStringLiteral("sbtRentNo"), nullptr);
+    m_sbtRentNo = MakeLookupButton(QStringLiteral("sbtRentNo"), nullptr);
     for (QWidget *w : std::initializer_list<QWidget *>{caption(QStringLiteral("lblDate"), QStringLiteral("*대여일자"), nullptr), dtpDate,
                                                        caption(QStringLiteral("lblArea"), QStringLiteral("*지역구분"), nullptr), m_cboArea,
                                                        caption(QStringLiteral("lblRentNo"), QStringLiteral("대여번호"), nullptr),
@@ -271,7 +262,7 @@ void TfrmEBI040::buildBody()
     m_wmeRentZipCode = new MaskEdit(body);
     m_wmeRentZipCode->setObjectName(QStringLiteral("wmeRentZipCode"));
     m_wmeRentZipCode->setEditMask(QStringLiteral("999-999"));
-    m_sbtZipCode = lookupButton(QStringLiteral("sbtZipCode"), body);
+    m_sbtZipCode = MakeLookupButton(QStringLiteral("sbtZipCode"), body);
     addLine(QStringLiteral("lblRentZipCode"), QStringLiteral("우편번호"), m_wmeRentZipCode, m_sbtZipCode);
     m_edtRentAddr1 = new QLineEdit(body);
     m_edtRentAddr1->setObjectName(QStringLiteral("edtRentAddr1"));
@@ -806,13 +797,8 @@ bool TfrmEBI040::BeforeClose()
 
 void TfrmEBI040::bbtReissueClick()
 {
-    ShowStatus(QString());
-    if (!ButtonUsable(m_tickets->reissueButton(), this))
-        return;
     const int row = m_rgrGrid->currentRow();
-    if (m_rgrGrid->rowCount() == 0 || row < 0 || isNewRow(row))
-        return;
-    m_tickets->reissue(row);
+    m_tickets->reissueClick(row >= 0 && !isNewRow(row) ? row : -1);
 }
 
 void TfrmEBI040::bbtPrinterInitClick()

@@ -63,15 +63,6 @@ enum Column {
     ColAddr1, ColAddr2, ColTelNo, ColMobileNo, ColKeepBoxNo, ColRemark, ColConfQuestion, ColConfAnswer, ColTemp
 };
 
-QToolButton *lookupButton(const QString &name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QString dashedToSlashed(const QString &yyyymmdd)
 {
     if (yyyymmdd.size() != 8)
@@ -162,7 +153,7 @@ void TfrmEBI050::buildSearchPanel()
     m_edtSeason->setObjectName(QStringLiteral("edtSeason"));
     LimitBytes(m_edtSeason, 2);
     m_edtSeason->setFixedWidth(36);
-    m_sbtSeason = lookupButton(QStringLiteral("sbtSeason"), nullptr);
+    m_sbtSeason = MakeLookupButton(QStringLiteral("sbtSeason"), nullptr);
     m_wlbSeasonName = new QLabel;
     m_wlbSeasonName->setObjectName(QStringLiteral("wlbSeasonName"));
     m_wlbSeasonName->setMinimumWidth(120);
@@ -275,7 +266,7 @@ void TfrmEBI050::buildBody()
     label(QStringLiteral("lblKeepWoodaeNo"), QStringLiteral("우대번호"));
     m_edtKeepWoodaeNo = edit(QStringLiteral("edtKeepWoodaeNo"), 10, QStringLiteral("우대번호"));
     m_edtKeepWoodaeNo->setFixedWidth(100);
-    m_sbtKeepWoodaeNo = lookupButton(QStringLiteral("sbtKeepWoodaeNo"), m_panBody);
+    m_sbtKeepWoodaeNo = MakeLookupButton(QStringLiteral("sbtKeepWoodaeNo"), m_panBody);
     m_wlbKeepWoodaeNo = new QLabel(m_panBody);
     m_wlbKeepWoodaeNo->setObjectName(QStringLiteral("wlbKeepWoodaeNo"));
     m_wlbKeepWoodaeNo->setMinimumWidth(140);
@@ -308,7 +299,7 @@ void TfrmEBI050::buildBody()
     label(QStringLiteral("lblKeepMemberNo"), QStringLiteral("회원번호"));
     m_edtKeepMemberNo = edit(QStringLiteral("edtKeepMemberNo"), 10, QStringLiteral("회원번호"));
     m_edtKeepMemberNo->setFixedWidth(100);
-    m_sbtKeepMemberNo = lookupButton(QStringLiteral("sbtKeepMemberNo"), m_panBody);
+    m_sbtKeepMemberNo = MakeLookupButton(QStringLiteral("sbtKeepMemberNo"), m_panBody);
     row({m_edtKeepMemberNo, m_sbtKeepMemberNo});
     label(QStringLiteral("lblKeepName"), QStringLiteral("*보관자명"));
     m_edtKeepName = edit(QStringLiteral("edtKeepName"), 30, QStringLiteral("보관자명"));
@@ -316,7 +307,7 @@ void TfrmEBI050::buildBody()
 
     label(QStringLiteral("lblKeepZipCode"), QStringLiteral("우편번호"));
     m_wmeKeepZipCode = mask(QStringLiteral("wmeKeepZipCode"), QStringLiteral("999-999"), QStringLiteral("우편번호"));
-    m_sbtKeepZipCode = lookupButton(QStringLiteral("sbtKeepZipCode"), m_panBody);
+    m_sbtKeepZipCode = MakeLookupButton(QStringLiteral("sbtKeepZipCode"), m_panBody);
     m_edtKeepAddr1 = edit(QStringLiteral("edtKeepAddr1"), 60, QStringLiteral("주소1"));
     m_edtKeepAddr1->setReadOnly(true);
     row({m_wmeKeepZipCode, m_sbtKeepZipCode, m_edtKeepAddr1});
@@ -585,13 +576,8 @@ TKeepTicketInfo TfrmEBI050::ticketOf(int row) const
 
 void TfrmEBI050::bbtReissueClick()
 {
-    ShowStatus(QString());
-    if (!ButtonUsable(m_tickets->reissueButton(), this))
-        return;
     const int row = m_rgrGrid->currentRow();
-    if (m_rgrGrid->rowCount() == 0 || row < 0 || m_rgrGrid->cell(row, ColTemp) != QLatin1String("Y"))
-        return;
-    m_tickets->reissue(row);
+    m_tickets->reissueClick(row >= 0 && m_rgrGrid->cell(row, ColTemp) == QLatin1String("Y") ? row : -1);
 }
 
 void TfrmEBI050::bbtPrinterInitClick()

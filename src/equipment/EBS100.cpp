@@ -5,8 +5,6 @@
 #include "EBP100.h"
 #include "FormHelpers.h"
 #include <QPushButton>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 
@@ -55,8 +53,7 @@ TfrmEBS100::TfrmEBS100(QWidget *parent) : TfrmEBS000(parent)
         column(QStringLiteral("CONF_ANSWER"), QStringLiteral("보관증 분실시 확인답변")),
     });
 
-    auto *form = new QFormLayout(m_panInfo);
-    const std::pair<const char *, QStringList> details[] = {
+    addRowDetails({
         {"우대번호", {QStringLiteral("GUEST_NO")}},
         {"우대명", {QStringLiteral("GUEST_NAME")}},
         {"장비명기타", {QStringLiteral("EQUIP_NAME_ETC")}},
@@ -71,38 +68,12 @@ TfrmEBS100::TfrmEBS100(QWidget *parent) : TfrmEBS000(parent)
         {"비고", {QStringLiteral("REMARK")}},
         {"보관증 분실시 확인질문", {QStringLiteral("CONF_QUESTION")}},
         {"보관증 분실시 확인답변", {QStringLiteral("CONF_ANSWER")}},
-    };
-    for (const auto &[caption, fields] : details) {
-        auto *value = new QLabel(m_panInfo);
-        value->setObjectName(QStringLiteral("lblInfo_") + fields.first());
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(QString::fromUtf8(caption), value);
-        m_details.append({value, fields});
-    }
-    m_panInfo->setMinimumWidth(300);
-    m_panInfo->show();
-    connect(m_rgrGrid, &DataGrid::rowChange, this, &TfrmEBS100::showDetails);
-}
-
-void TfrmEBS100::showDetails()
-{
-    const int row = m_rgrGrid->currentRow();
-    for (const auto &[label, fields] : std::as_const(m_details)) {
-        QStringList parts;
-        if (row >= 0)
-            for (const QString &f : fields)
-                if (!m_rgrGrid->cell(row, f).isEmpty())
-                    parts << m_rgrGrid->cell(row, f);
-        label->setText(parts.join(QLatin1Char(' ')));
-    }
+    });
 }
 
 bool TfrmEBS100::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason())
+    if (!seasonSearchUsable())
         return false;
     EquipmentReports::StorageFilter filter;
     QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()}, {QStringLiteral("AREA_GUBUN"), m_cboArea->value()}};
@@ -124,7 +95,7 @@ bool TfrmEBS100::bbtSearchClick()
         values.insert(QStringLiteral("KEEP_NAME"), QLatin1Char('%') + name + QLatin1Char('%'));
     setStatement(EquipmentReports::storedItems(filter), values);
     const bool searched = TfrmEBS000::bbtSearchClick();
-    showDetails();
+    showRowDetails();
     return searched;
 }
 

@@ -36,9 +36,7 @@ std::unique_ptr<TfrmEZP000> TfrmEBS120::newTemplate() const
 
 bool TfrmEBS120::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason() || !checkPeriod())
+    if (!seasonSearchUsable() || !checkPeriod())
         return false;
     const QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()},
                               {QStringLiteral("AREA_GUBUN"), m_cboArea->value()},

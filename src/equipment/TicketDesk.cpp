@@ -1,4 +1,5 @@
 #include "TicketDesk.h"
+#include "FormHelpers.h"
 #include "ZZI000.h"
 #include <QPushButton>
 
@@ -47,4 +48,12 @@ void TicketDesk::reissue(int row)
     m_failures.clear();
     print({row});
     reportFailures(false);
+}
+
+void TicketDesk::reissueClick(int savedRow)
+{
+    m_form->ShowStatus(QString());
+    if (!ButtonUsable(m_bbtReissue, m_form) || savedRow < 0)
+        return;
+    reissue(savedRow);
 }

@@ -33,6 +33,9 @@ public:
     void clearFailures() { m_failures.clear(); }
     // One saved row's ticket again.
     void reissue(int row);
+    // The reissue button's handler: clears the message line and reissues the
+    // ticket of `savedRow`; -1 (no row, or one not saved yet) does nothing.
+    void reissueClick(int savedRow);
     void reopenPrinter() { m_printer.reopen(); }
 
 private:

@@ -6,7 +6,6 @@
 #include "EventsForm.h"
 #include "NumEdit.h"
 #include "SqlQuery.h"
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,15 +14,7 @@ TfrmEDI010::TfrmEDI010(QWidget *parent) : TfrmEZI010(parent)
     setObjectName(QStringLiteral("frmEDI010"));
     setWindowTitle(QStringLiteral("스키대회 등록"));
 
-    auto *dateLabel = new QLabel(QStringLiteral("*대회일자"));
-    dateLabel->setObjectName(QStringLiteral("lblDate"));
-    auto *date = new QDateEdit;
-    date->setObjectName(QStringLiteral("dtpDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
-    addSearchField(dateLabel);
-    addSearchField(date);
-    WatchDatePicker(date);
+    buildDateSearch(QStringLiteral("*대회일자"));
 
     qryQuery().setSql(QStringLiteral("SELECT SEQ_NO, GAME_NAME, SOCIETY_NAME, SOCIETY_REP, TEL_NO, GAME_CONTENT, GAME_SCALE, SLOPE, "
                                      "SLOPE_AMT, PROBLEM, REMARK FROM ED010MS WHERE GAME_DATE = :GAME_DATE"));

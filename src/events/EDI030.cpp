@@ -8,7 +8,6 @@
 #include "NumEdit.h"
 #include "Pickers.h"
 #include "SqlQuery.h"
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,15 +33,7 @@ TfrmEDI030::TfrmEDI030(QWidget *parent) : TfrmEDI000(parent)
     setObjectName(QStringLiteral("frmEDI030"));
     setWindowTitle(QStringLiteral("뱃지테스트 심사 등록"));
 
-    auto *dateLabel = new QLabel(QStringLiteral("*심사일자"));
-    dateLabel->setObjectName(QStringLiteral("lblDate"));
-    auto *date = new QDateEdit;
-    date->setObjectName(QStringLiteral("dtpDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
-    addSearchField(dateLabel);
-    addSearchField(date);
-    WatchDatePicker(date);
+    buildDateSearch(QStringLiteral("*심사일자"));
 
     QStringList fields{QStringLiteral("TO_CHAR(T1.RECV_NO, 'FM000000') AS RECV_NO"), QStringLiteral("T2.ENTRY_NAME_KOR"),
                        QStringLiteral("T2.APPLY_DATE"), QStringLiteral("T2.ID_NO"), QStringLiteral("T3.APPLY_CLASS_GUBUN_NAME")};

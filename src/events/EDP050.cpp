@@ -6,36 +6,34 @@ TfrmEDP050::TfrmEDP050(QWidget *parent) : TfrmEZP010(parent)
 {
     setObjectName(QStringLiteral("frmEDP050"));
     setTitle(QStringLiteral("뱃지테스트 참가자 현황"));
-    const auto at = [](const char *field, const char *title, qreal width, int line, Qt::Alignment align = Qt::AlignLeft) {
-        return PrintLayout::Column(QLatin1String(field), QString::fromUtf8(title), width, align, QString(), line);
-    };
+    using PrintLayout::onLine;
     // The first room of lines 2 to 4 carries the caption of what follows.
     PrintLayout::layoutColumns(*this, {
-        at("RECV_NO", "접수번호", 70, 0, Qt::AlignCenter),
-        at("APPLY_DATE", "신청일", 90, 0, Qt::AlignCenter),
-        at("ENTRY_NAME_KOR", "참가자명", 90, 0),
-        at("ENTRY_NAME_CHI", "한문", 90, 0),
-        at("ENTRY_NAME_ENG", "영문", 130, 0),
-        at("ID_NO", "주민등록번호", 120, 0, Qt::AlignCenter),
-        at("MOBILE_NO", "핸드폰", 110, 0),
-        at("APPLY_CLASS", "신청급수", 70, 0),
-        at("APPLY_AMT", "참가비", 80, 0, Qt::AlignRight),
-        at("", "", 70, 1),
-        at("SKI_SKILL", "스키경력", 780, 1),
-        at("", "", 70, 2),
-        at("HOME_TEL_NO", "전화번호", 110, 2),
-        at("HOME_FAX_NO", "FAX번호", 110, 2),
-        at("HOME_ZIP_CODE", "우편번호", 70, 2, Qt::AlignCenter),
-        at("HOME_ADDR1", "주소", 250, 2),
-        at("HOME_ADDR2", "", 240, 2),
-        at("", "", 70, 3),
-        at("OFFICE_TEL_NO", "전화번호", 110, 3),
-        at("OFFICE_FAX_NO", "FAX번호", 110, 3),
-        at("OFFICE_ZIP_CODE", "우편번호", 70, 3, Qt::AlignCenter),
-        at("OFFICE_ADDR1", "주소", 250, 3),
-        at("OFFICE_ADDR2", "", 240, 3),
-        at("", "", 70, 4),
-        at("EMAIL", "", 780, 4),
+        onLine("RECV_NO", "접수번호", 70, 0, Qt::AlignCenter),
+        onLine("APPLY_DATE", "신청일", 90, 0, Qt::AlignCenter),
+        onLine("ENTRY_NAME_KOR", "참가자명", 90, 0),
+        onLine("ENTRY_NAME_CHI", "한문", 90, 0),
+        onLine("ENTRY_NAME_ENG", "영문", 130, 0),
+        onLine("ID_NO", "주민등록번호", 120, 0, Qt::AlignCenter),
+        onLine("MOBILE_NO", "핸드폰", 110, 0),
+        onLine("APPLY_CLASS", "신청급수", 70, 0),
+        onLine("APPLY_AMT", "참가비", 80, 0, Qt::AlignRight),
+        onLine("", "", 70, 1),
+        onLine("SKI_SKILL", "스키경력", 780, 1),
+        onLine("", "", 70, 2),
+        onLine("HOME_TEL_NO", "전화번호", 110, 2),
+        onLine("HOME_FAX_NO", "FAX번호", 110, 2),
+        onLine("HOME_ZIP_CODE", "우편번호", 70, 2, Qt::AlignCenter),
+        onLine("HOME_ADDR1", "주소", 250, 2),
+        onLine("HOME_ADDR2", "", 240, 2),
+        onLine("", "", 70, 3),
+        onLine("OFFICE_TEL_NO", "전화번호", 110, 3),
+        onLine("OFFICE_FAX_NO", "FAX번호", 110, 3),
+        onLine("OFFICE_ZIP_CODE", "우편번호", 70, 3, Qt::AlignCenter),
+        onLine("OFFICE_ADDR1", "주소", 250, 3),
+        onLine("OFFICE_ADDR2", "", 240, 3),
+        onLine("", "", 70, 4),
+        onLine("EMAIL", "", 780, 4),
     });
     ReportBand &detail = qrbDetail();
     const qreal room = qrpReport().contentWidth() * 70 / 850;

@@ -7,12 +7,12 @@
 #include "MaskEdit.h"
 #include "RangeBounds.h"
 #include "ZZC000.h"
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <tuple>
 
 using EventReports::ApplicantFilter;
 
@@ -23,13 +23,8 @@ TfrmEDS050::TfrmEDS050(QWidget *parent) : TfrmEZS010(parent)
     setCodeHeads(EventReports::codeHeads());
     addSeason(0);
 
-    m_cboCondition = new CodeCombo;
-    m_cboCondition->setObjectName(QStringLiteral("cboCondition"));
-    m_cboCondition->setItemsAndValues({QStringLiteral("[ 전 체 ]"), QStringLiteral("접수번호"), QStringLiteral("참가자명"), QStringLiteral("신청일")},
-                                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    m_cboCondition->setCurrentIndex(0);
-    m_pages = new QStackedWidget;
-    m_pages->setObjectName(QStringLiteral("pgcCondition"));
+    std::tie(m_cboCondition, m_pages) =
+        RangeBounds::conditionSwitch({QStringLiteral("접수번호"), QStringLiteral("참가자명"), QStringLiteral("신청일")});
     auto *all = new QLabel(QStringLiteral("전체"));
     all->setObjectName(QStringLiteral("lblAll"));
     m_pages->addWidget(all);
@@ -44,7 +39,6 @@ TfrmEDS050::TfrmEDS050(QWidget *parent) : TfrmEZS010(parent)
     m_wmeApplyDateTo = EventsRange::dateEdit(QStringLiteral("wmeApplyDateTo"));
     m_pages->addWidget(EventsRange::page({m_wmeApplyDateFrom, new QLabel(QStringLiteral("∼")), m_wmeApplyDateTo}));
     addLabeled(0, QStringLiteral("lblCondition"), QStringLiteral("검색조건"), {m_cboCondition, m_pages});
-    connect(m_cboCondition, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     m_rgrGrid->setFooterVisible(false); // a list without totals
     m_rgrGrid->setColumns({
@@ -71,8 +65,7 @@ TfrmEDS050::TfrmEDS050(QWidget *parent) : TfrmEZS010(parent)
         column(QStringLiteral("APPLY_AMT"), QStringLiteral("참가비"), 80, Qt::AlignRight),
     });
 
-    auto *form = new QFormLayout(m_panInfo);
-    const std::pair<const char *, QStringList> details[] = {
+    addRowDetails({
         {"참가자명(한문)", {QStringLiteral("ENTRY_NAME_CHI")}},
         {"참가자명(영문)", {QStringLiteral("ENTRY_NAME_ENG")}},
         {"자택 전화번호", {QStringLiteral("HOME_TEL_NO")}},
@@ -82,18 +75,7 @@ TfrmEDS050::TfrmEDS050(QWidget *parent) : TfrmEZS010(parent)
         {"직장 FAX번호", {QStringLiteral("OFFICE_FAX_NO")}},
         {"직장 주소", {QStringLiteral("OFFICE_ZIP_CODE"), QStringLiteral("OFFICE_ADDR1"), QStringLiteral("OFFICE_ADDR2")}},
         {"E-MAIL", {QStringLiteral("EMAIL")}},
-    };
-    for (const auto &[caption, fields] : details) {
-        auto *value = new QLabel(m_panInfo);
-        value->setObjectName(QStringLiteral("lblInfo_") + fields.first());
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(QString::fromUtf8(caption), value);
-        m_details.append({value, fields});
-    }
-    m_panInfo->setMinimumWidth(300);
-    m_panInfo->show();
-    connect(m_rgrGrid, &DataGrid::rowChange, this, &TfrmEDS050::showDetails);
+    });
 }
 
 ApplicantFilter TfrmEDS050::filter() const
@@ -101,24 +83,9 @@ ApplicantFilter TfrmEDS050::filter() const
     return ApplicantFilter(qBound(0, m_cboCondition->currentIndex(), 3));
 }
 
-void TfrmEDS050::showDetails()
-{
-    const int row = m_rgrGrid->currentRow();
-    for (const auto &[label, fields] : std::as_const(m_details)) {
-        QStringList parts;
-        if (row >= 0)
-            for (const QString &f : fields)
-                if (!m_rgrGrid->cell(row, f).isEmpty())
-                    parts << m_rgrGrid->cell(row, f);
-        label->setText(parts.join(QLatin1Char(' ')));
-    }
-}
-
 bool TfrmEDS050::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason())
+    if (!seasonSearchUsable())
         return false;
     QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()}};
     switch (filter()) {
@@ -139,7 +106,7 @@ bool TfrmEDS050::bbtSearchClick()
     setStatement(EventReports::applicants(filter()), values);
     if (!TfrmEZS010::bbtSearchClick())
         return false;
-    showDetails();
+    showRowDetails();
     return true;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 #include "EDS000.h"
 #include "EZS010.h"
-#include <QList>
-#include <QPair>
 
 class CodeCombo;
 class MaskEdit;
-class QLabel;
 class QLineEdit;
 class QStackedWidget;
 
@@ -26,7 +23,6 @@ protected:
     std::unique_ptr<TfrmZZP010> CreateReport() override;
 
 private:
-    void showDetails();
     // The condition of the chosen filter as printed ("" for all).
     QString filterCondition() const;
 
@@ -37,5 +33,4 @@ private:
     QLineEdit *m_edtEntryNameKor = nullptr;
     MaskEdit *m_wmeApplyDateFrom = nullptr;
     MaskEdit *m_wmeApplyDateTo = nullptr;
-    QList<QPair<QLabel *, QStringList>> m_details;
 };

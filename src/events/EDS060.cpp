@@ -40,9 +40,7 @@ TfrmEDS060::TfrmEDS060(QWidget *parent) : TfrmEZS010(parent)
 
 bool TfrmEDS060::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason())
+    if (!seasonSearchUsable())
         return false;
     QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()}, {QStringLiteral("EXAMINE_DATE"), SearchDate()}};
     if (!EventsRange::receiptBounds(m_edtRecvNoFrom, m_edtRecvNoTo, QStringLiteral("접수번호"), values))

@@ -13,7 +13,6 @@
 #include "ZZC000.h"
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -206,15 +205,7 @@ TfrmEEI000::TfrmEEI000(Kind kind, QWidget *parent) : TfrmEZI010(parent), m_kind(
 {
     m_panBody->setFixedWidth(kind == Kind::Viewer ? 860 : 820);
     if (kind == Kind::Entry) {
-        auto *label = new QLabel(QStringLiteral("*사고일자"));
-        label->setObjectName(QStringLiteral("lblDate"));
-        auto *dtpDate = new QDateEdit;
-        dtpDate->setObjectName(QStringLiteral("dtpDate"));
-        dtpDate->setCalendarPopup(true);
-        dtpDate->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
-        addSearchField(label);
-        addSearchField(dtpDate);
-        WatchDatePicker(dtpDate);
+        buildDateSearch(QStringLiteral("*사고일자"));
     } else {
         auto *label = new QLabel(QStringLiteral("*부상자명"));
         label->setObjectName(QStringLiteral("lblName"));

@@ -4,6 +4,7 @@
 #include "Cp949.h"
 #include "DataGrid.h"
 #include "DbError.h"
+#include "FormHelpers.h"
 #include "EZC000.h"
 #include "MaskEdit.h"
 #include "NumEdit.h"
@@ -11,7 +12,6 @@
 #include "ZZC000.h"
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -145,11 +145,7 @@ QLabel *TfrmECI000::display(const QString &name, const QString &title)
 
 QToolButton *TfrmECI000::lookupButton(const QString &name)
 {
-    auto *b = new QToolButton;
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return MakeLookupButton(name);
 }
 
 void TfrmECI000::fillCodes(CodeCombo *combo, const QString &head, int column)
@@ -275,6 +271,62 @@ void TfrmECI000::pickLecturer(QLineEdit *empNo, QLineEdit *name, QWidget *next)
     }
 }
 
+// ---- trainee lines
+
+TfrmECI000::MemberLines TfrmECI000::addMemberLines()
+{
+    MemberLines lines{};
+    addCaption(QStringLiteral("lblMemberNo"), QStringLiteral("회원번호"));
+    lines.memberNo = edit(QStringLiteral("edtMemberNo"), 10, QStringLiteral("회원번호"));
+    lines.button = lookupButton(QStringLiteral("bbtMemberNo"));
+    addLine({lines.memberNo, lines.button});
+    addCaption(QStringLiteral("lblTrainerName"), QStringLiteral("*수강자명"));
+    lines.name = edit(QStringLiteral("edtTrainerName"), 30, QStringLiteral("수강자명"));
+    addLine({lines.name});
+    return lines;
+}
+
+std::pair<CodeCombo *, QLineEdit *> TfrmECI000::addSexAndAge(bool required)
+{
+    const QString star = required ? QStringLiteral("*") : QString();
+    addCaption(QStringLiteral("lblSex"), star + QStringLiteral("성별"));
+    CodeCombo *sex = combo(QStringLiteral("cboSex"), QStringLiteral("성별"));
+    auto *ageLabel = new QLabel(star + QStringLiteral("나이"), m_panBody);
+    ageLabel->setObjectName(QStringLiteral("lblAge"));
+    QLineEdit *age = digitsEdit(QStringLiteral("edtAge"), 3, QStringLiteral("나이"));
+    addLine({sex, ageLabel, age});
+    return {sex, age};
+}
+
+void TfrmECI000::addAddressLines()
+{
+    addCaption(QStringLiteral("lblZipCode"), QStringLiteral("우편번호"));
+    MaskEdit *zip = maskEdit(QStringLiteral("wmeZipCode"), QStringLiteral("999-999"), QStringLiteral("우편번호"));
+    QToolButton *button = lookupButton(QStringLiteral("bbtZipCode"));
+    QLineEdit *address = readOnlyEdit(QStringLiteral("edtAddr1"), QStringLiteral("주소1"));
+    addLine({zip, button, address});
+    addCaption(QStringLiteral("lblAddr2"), QStringLiteral("주소2"));
+    QLineEdit *address2 = edit(QStringLiteral("wlbAddr2"), 60, QStringLiteral("주소2"));
+    addLine({address2});
+    zipLookup(zip, button, address, address2);
+}
+
+void TfrmECI000::addLecturerAndRemarks(int remarkBytes)
+{
+    addCaption(QStringLiteral("lblLecturerEmpNo"), QStringLiteral("담당강사"));
+    QLineEdit *empNo = edit(QStringLiteral("edtLecturerEmpNo"), 8, QStringLiteral("담당강사사번"));
+    empNo->setFixedWidth(80);
+    QToolButton *button = lookupButton(QStringLiteral("bbtLecturerEmpNo"));
+    QLineEdit *name = readOnlyEdit(QStringLiteral("edtLecturerName"), QStringLiteral("담당강사명"));
+    addLine({empNo, button, name});
+    addCaption(QStringLiteral("lblSpeRemark"), QStringLiteral("특이사항"));
+    QLineEdit *speRemark = edit(QStringLiteral("edtSpeRemark"), remarkBytes, QStringLiteral("특이사항"));
+    addLine({speRemark});
+    addCaption(QStringLiteral("lblRemark"), QStringLiteral("비고"));
+    addLine({edit(QStringLiteral("edtRemark"), remarkBytes, QStringLiteral("비고"))});
+    lecturerLookup(empNo, button, name, speRemark);
+}
+
 QLineEdit *TfrmECI000::addHeadFinder(const QString &labelName, const QString &caption, const QString &name, int maxLength,
                                      const std::function<void()> &enter)
 {
@@ -311,19 +363,6 @@ int TfrmECI000::findRow(int column, const QString &value) const
         if (m_rgrGrid->cell(r, column) == value)
             return r;
     return -1;
-}
-
-void TfrmECI000::buildDateSearch(const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("lblDate"));
-    auto *dtpDate = new QDateEdit;
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
-    addSearchField(label);
-    addSearchField(dtpDate);
-    WatchDatePicker(dtpDate);
 }
 
 // ---- season

@@ -70,14 +70,28 @@ protected:
     void lecturerExit(QLineEdit *empNo, QLineEdit *name);
     void pickLecturer(QLineEdit *empNo, QLineEdit *name, QWidget *next);
 
+    // ---- the trainee lines of the lesson registers (ECI010, ECI020)
+    struct MemberLines
+    {
+        QLineEdit *memberNo;
+        QToolButton *button;
+        QLineEdit *name;
+    };
+    // 회원번호 with its picker, then the trainee's name; the caller wires the
+    // member look-up once the input after the name exists.
+    MemberLines addMemberLines();
+    // 성별 and 나이 on one line; `required` stars both captions.
+    std::pair<CodeCombo *, QLineEdit *> addSexAndAge(bool required);
+    // 우편번호 with its picker and the address it names, then 주소2.
+    void addAddressLines();
+    // The lecturer in charge with the picker, then 특이사항 and 비고.
+    void addLecturerAndRemarks(int remarkBytes);
+
     // ---- a finder in the head panel: usable while editing, Enter runs `enter`
     QLineEdit *addHeadFinder(const QString &labelName, const QString &caption, const QString &name, int maxLength,
                              const std::function<void()> &enter);
     // The first listed row whose `column` holds `value`; -1 when none does.
     int findRow(int column, const QString &value) const;
-
-    // ---- the date picker dtpDate of the search panel (its day is WorkDate)
-    void buildDateSearch(const QString &caption);
 
     // ---- the season field of the search panel (ECI010, ECI020)
     void buildSeason();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <tuple>
 #include <QToolButton>
 
 namespace {
@@ -67,33 +68,17 @@ TfrmECI010::TfrmECI010(QWidget *parent) : TfrmECI000(parent)
     addCaption(QStringLiteral("lblLectureNo"), QStringLiteral("수강번호"));
     m_wlbLectureNo = display(QStringLiteral("wlbLectureNo"), QStringLiteral("수강번호"));
     addLine({m_wlbLectureNo});
-    addCaption(QStringLiteral("lblMemberNo"), QStringLiteral("회원번호"));
-    m_edtMemberNo = edit(QStringLiteral("edtMemberNo"), 10, QStringLiteral("회원번호"));
-    auto *bbtMemberNo = lookupButton(QStringLiteral("bbtMemberNo"));
-    addLine({m_edtMemberNo, bbtMemberNo});
-    addCaption(QStringLiteral("lblTrainerName"), QStringLiteral("*수강자명"));
-    m_edtTrainerName = edit(QStringLiteral("edtTrainerName"), 30, QStringLiteral("수강자명"));
-    addLine({m_edtTrainerName});
+    const MemberLines member = addMemberLines();
+    m_edtTrainerName = member.name;
     addCaption(QStringLiteral("lblEnterDate"), QStringLiteral("*등록일자"));
     m_wmeEnterDate = maskEdit(QStringLiteral("wmeEnterDate"), QStringLiteral("9999-99-99"), QStringLiteral("등록일자"));
     addLine({m_wmeEnterDate});
-    addCaption(QStringLiteral("lblSex"), QStringLiteral("*성별"));
-    m_cboSex = combo(QStringLiteral("cboSex"), QStringLiteral("성별"));
-    auto *ageLabel = new QLabel(QStringLiteral("*나이"), m_panBody);
-    ageLabel->setObjectName(QStringLiteral("lblAge"));
-    m_edtAge = digitsEdit(QStringLiteral("edtAge"), 3, QStringLiteral("나이"));
-    addLine({m_cboSex, ageLabel, m_edtAge});
+    std::tie(m_cboSex, m_edtAge) = addSexAndAge(true);
+    memberLookup(member.memberNo, member.button, m_edtTrainerName, m_cboSex);
     addCaption(QStringLiteral("lblIdNo"), QStringLiteral("*주민등록번호"));
     m_wmeIdNo = maskEdit(QStringLiteral("wmeIdNo"), QStringLiteral("999999-9999999"), QStringLiteral("주민등록번호"));
     addLine({m_wmeIdNo});
-    addCaption(QStringLiteral("lblZipCode"), QStringLiteral("우편번호"));
-    m_wmeZipCode = maskEdit(QStringLiteral("wmeZipCode"), QStringLiteral("999-999"), QStringLiteral("우편번호"));
-    auto *bbtZipCode = lookupButton(QStringLiteral("bbtZipCode"));
-    m_edtAddr1 = readOnlyEdit(QStringLiteral("edtAddr1"), QStringLiteral("주소1"));
-    addLine({m_wmeZipCode, bbtZipCode, m_edtAddr1});
-    addCaption(QStringLiteral("lblAddr2"), QStringLiteral("주소2"));
-    m_wlbAddr2 = edit(QStringLiteral("wlbAddr2"), 60, QStringLiteral("주소2"));
-    addLine({m_wlbAddr2});
+    addAddressLines();
     addCaption(QStringLiteral("lblJob"), QStringLiteral("직업"));
     addLine({edit(QStringLiteral("edtJob"), 40, QStringLiteral("직업"))});
     addCaption(QStringLiteral("lblTel"), QStringLiteral("*연락처(자택)"));
@@ -121,17 +106,7 @@ TfrmECI010::TfrmECI010(QWidget *parent) : TfrmECI000(parent)
     addLine({edit(QStringLiteral("edtTrainerAbility"), 80, QStringLiteral("수강자실력"))});
     addCaption(QStringLiteral("lblEnterMotive"), QStringLiteral("입학동기"));
     addLine({edit(QStringLiteral("edtEnterMotive"), 80, QStringLiteral("입학동기"))});
-    addCaption(QStringLiteral("lblLecturerEmpNo"), QStringLiteral("담당강사"));
-    m_edtLecturerEmpNo = edit(QStringLiteral("edtLecturerEmpNo"), 8, QStringLiteral("담당강사사번"));
-    m_edtLecturerEmpNo->setFixedWidth(80);
-    auto *bbtLecturerEmpNo = lookupButton(QStringLiteral("bbtLecturerEmpNo"));
-    m_edtLecturerName = readOnlyEdit(QStringLiteral("edtLecturerName"), QStringLiteral("담당강사명"));
-    addLine({m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName});
-    addCaption(QStringLiteral("lblSpeRemark"), QStringLiteral("특이사항"));
-    m_edtSpeRemark = edit(QStringLiteral("edtSpeRemark"), 80, QStringLiteral("특이사항"));
-    addLine({m_edtSpeRemark});
-    addCaption(QStringLiteral("lblRemark"), QStringLiteral("비고"));
-    addLine({edit(QStringLiteral("edtRemark"), 80, QStringLiteral("비고"))});
+    addLecturerAndRemarks(80);
 
     fillCodes(m_cboSex, QStringLiteral("Z0008"), ColSex);
     fillCodes(cboLectureItem, QStringLiteral("E0022"), ColLectureItem);
@@ -149,10 +124,6 @@ TfrmECI010::TfrmECI010(QWidget *parent) : TfrmECI000(parent)
     m_bbtRecordInfo->setFixedSize(100, 25);
     addBarButton(m_bbtRecordInfo);
     connect(m_bbtRecordInfo, &QPushButton::clicked, this, [this] { bbtRecordInfoClick(); });
-
-    memberLookup(m_edtMemberNo, bbtMemberNo, m_edtTrainerName, m_cboSex);
-    zipLookup(m_wmeZipCode, bbtZipCode, m_edtAddr1, m_wlbAddr2);
-    lecturerLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName, m_edtSpeRemark);
 }
 
 void TfrmECI010::seasonPicked()

@@ -35,17 +35,10 @@ private:
     QPushButton *m_bbtRecordInfo = nullptr;
     QLineEdit *m_edtPlayerExp = nullptr;
     QLabel *m_wlbLectureNo = nullptr;
-    QLineEdit *m_edtMemberNo = nullptr;
     QLineEdit *m_edtTrainerName = nullptr;
     MaskEdit *m_wmeEnterDate = nullptr;
     CodeCombo *m_cboSex = nullptr;
     QLineEdit *m_edtAge = nullptr;
     MaskEdit *m_wmeIdNo = nullptr;
-    MaskEdit *m_wmeZipCode = nullptr;
-    QLineEdit *m_edtAddr1 = nullptr;
-    QLineEdit *m_wlbAddr2 = nullptr;
     QLineEdit *m_edtTel = nullptr;
-    QLineEdit *m_edtSpeRemark = nullptr;
-    QLineEdit *m_edtLecturerEmpNo = nullptr;
-    QLineEdit *m_edtLecturerName = nullptr;
 };

@@ -83,28 +83,13 @@ TfrmECI020::TfrmECI020(QWidget *parent) : TfrmECI000(parent)
 
     addCaption(QStringLiteral("lblReceiptSeq"), QStringLiteral("순번"));
     addLine({display(QStringLiteral("wlbReceiptSeq"), QStringLiteral("순번"))});
-    addCaption(QStringLiteral("lblMemberNo"), QStringLiteral("회원번호"));
-    m_edtMemberNo = edit(QStringLiteral("edtMemberNo"), 10, QStringLiteral("회원번호"));
-    auto *bbtMemberNo = lookupButton(QStringLiteral("bbtMemberNo"));
-    addLine({m_edtMemberNo, bbtMemberNo});
-    addCaption(QStringLiteral("lblTrainerName"), QStringLiteral("*수강자명"));
-    m_edtTrainerName = edit(QStringLiteral("edtTrainerName"), 30, QStringLiteral("수강자명"));
-    addLine({m_edtTrainerName});
-    addCaption(QStringLiteral("lblSex"), QStringLiteral("성별"));
-    m_cboSex = combo(QStringLiteral("cboSex"), QStringLiteral("성별"));
-    auto *ageLabel = new QLabel(QStringLiteral("나이"), m_panBody);
-    ageLabel->setObjectName(QStringLiteral("lblAge"));
-    addLine({m_cboSex, ageLabel, digitsEdit(QStringLiteral("edtAge"), 3, QStringLiteral("나이"))});
+    const MemberLines member = addMemberLines();
+    m_edtTrainerName = member.name;
+    m_cboSex = addSexAndAge(false).first;
+    memberLookup(member.memberNo, member.button, m_edtTrainerName, m_cboSex);
     addCaption(QStringLiteral("lblIdNo"), QStringLiteral("주민등록번호"));
     addLine({maskEdit(QStringLiteral("wmeIdNo"), QStringLiteral("999999-9999999"), QStringLiteral("주민등록번호"))});
-    addCaption(QStringLiteral("lblZipCode"), QStringLiteral("우편번호"));
-    m_wmeZipCode = maskEdit(QStringLiteral("wmeZipCode"), QStringLiteral("999-999"), QStringLiteral("우편번호"));
-    auto *bbtZipCode = lookupButton(QStringLiteral("bbtZipCode"));
-    m_edtAddr1 = readOnlyEdit(QStringLiteral("edtAddr1"), QStringLiteral("주소1"));
-    addLine({m_wmeZipCode, bbtZipCode, m_edtAddr1});
-    addCaption(QStringLiteral("lblAddr2"), QStringLiteral("주소2"));
-    m_wlbAddr2 = edit(QStringLiteral("wlbAddr2"), 60, QStringLiteral("주소2"));
-    addLine({m_wlbAddr2});
+    addAddressLines();
     addCaption(QStringLiteral("lblTel"), QStringLiteral("연락처(자택)"));
     addLine({edit(QStringLiteral("edtTel"), 20, QStringLiteral("연락처(자택)"))});
     addCaption(QStringLiteral("lblMobileNo"), QStringLiteral("연락처(핸드폰)"));
@@ -124,26 +109,12 @@ TfrmECI020::TfrmECI020(QWidget *parent) : TfrmECI000(parent)
     addLine({memo(QStringLiteral("memLecturerView"), 500, QStringLiteral("강습후평가"))});
     addCaption(QStringLiteral("lblNextTrainContent"), QStringLiteral("차기강습"));
     addLine({memo(QStringLiteral("memNextTrainContent"), 500, QStringLiteral("차기강습"))});
-    addCaption(QStringLiteral("lblLecturerEmpNo"), QStringLiteral("담당강사"));
-    m_edtLecturerEmpNo = edit(QStringLiteral("edtLecturerEmpNo"), 8, QStringLiteral("담당강사사번"));
-    m_edtLecturerEmpNo->setFixedWidth(80);
-    auto *bbtLecturerEmpNo = lookupButton(QStringLiteral("bbtLecturerEmpNo"));
-    m_edtLecturerName = readOnlyEdit(QStringLiteral("edtLecturerName"), QStringLiteral("담당강사명"));
-    addLine({m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName});
-    addCaption(QStringLiteral("lblSpeRemark"), QStringLiteral("특이사항"));
-    m_edtSpeRemark = edit(QStringLiteral("edtSpeRemark"), 500, QStringLiteral("특이사항"));
-    addLine({m_edtSpeRemark});
-    addCaption(QStringLiteral("lblRemark"), QStringLiteral("비고"));
-    addLine({edit(QStringLiteral("edtRemark"), 500, QStringLiteral("비고"))});
+    addLecturerAndRemarks(500);
 
     fillCodes(m_cboSex, QStringLiteral("Z0008"), ColSex);
     fillCodes(m_cboLectureItem, QStringLiteral("E0022"), ColLectureItem);
     fillCodes(m_cboLectureRec, QStringLiteral("E0023"), ColLectureRec);
     fillCodes(cboLectureDetail, QStringLiteral("E0024"), ColLectureDetail);
-
-    memberLookup(m_edtMemberNo, bbtMemberNo, m_edtTrainerName, m_cboSex);
-    zipLookup(m_wmeZipCode, bbtZipCode, m_edtAddr1, m_wlbAddr2);
-    lecturerLookup(m_edtLecturerEmpNo, bbtLecturerEmpNo, m_edtLecturerName, m_edtSpeRemark);
 
     // Trainee rows belong to the booking: none are added or removed here.
     m_bbtAdd->hide();

@@ -31,15 +31,8 @@ private:
     QLineEdit *m_edtReceiptNo = nullptr;
     QLabel *m_wlbReceiptName = nullptr;
     QLabel *m_wlbReceiptEnterDate = nullptr;
-    QLineEdit *m_edtMemberNo = nullptr;
     QLineEdit *m_edtTrainerName = nullptr;
     CodeCombo *m_cboSex = nullptr;
     CodeCombo *m_cboLectureItem = nullptr;
     CodeCombo *m_cboLectureRec = nullptr;
-    MaskEdit *m_wmeZipCode = nullptr;
-    QLineEdit *m_edtAddr1 = nullptr;
-    QLineEdit *m_wlbAddr2 = nullptr;
-    QLineEdit *m_edtSpeRemark = nullptr;
-    QLineEdit *m_edtLecturerEmpNo = nullptr;
-    QLineEdit *m_edtLecturerName = nullptr;
 };

@@ -183,10 +183,7 @@ QWidget *TfrmECI050::buildBooking()
     m_edtEmpNo->setObjectName(QStringLiteral("edtEmpNo"));
     LimitBytes(m_edtEmpNo, 10);
     m_edtEmpNo->setFixedWidth(100);
-    m_bbtEmpNo = new QToolButton;
-    m_bbtEmpNo->setObjectName(QStringLiteral("bbtEmpNo"));
-    m_bbtEmpNo->setText(QStringLiteral("…"));
-    m_bbtEmpNo->setFocusPolicy(Qt::NoFocus);
+    m_bbtEmpNo = MakeLookupButton(QStringLiteral("bbtEmpNo"));
     m_wlbEmpName = new QLabel;
     m_wlbEmpName->setObjectName(QStringLiteral("wlbEmpName"));
     m_wlbEmpName->setFrameShape(QFrame::StyledPanel);

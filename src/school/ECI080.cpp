@@ -134,14 +134,8 @@ void TfrmECI080::bbtEventNoClick()
 {
     if (!isSearchMode())
         return;
-    QString no, name;
-    if (PickPartnerGroup(QString(), no, name)) {
-        m_edtEventNo->setText(no);
-        m_wlbEventNo->setText(name);
+    if (PickPartnerGroupInto(m_edtEventNo, m_wlbEventNo))
         bbtSearchClick();
-    } else {
-        m_edtEventNo->setFocus();
-    }
 }
 
 bool TfrmECI080::bbtSearchClick()

@@ -38,9 +38,7 @@ TfrmECS090::TfrmECS090(QWidget *parent) : TfrmECS000(parent)
 
 bool TfrmECS090::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason())
+    if (!seasonSearchUsable())
         return false;
     QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()}};
     if (!RangeBounds::numberBounds(m_edtLectureNoFrom, m_edtLectureNoTo, QStringLiteral("수강번호"), QStringLiteral("LECTURE_NO"), true, values))

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <tuple>
 
 using SchoolReports::TraineeFilter;
 
@@ -18,15 +19,9 @@ TfrmECS100::TfrmECS100(QWidget *parent) : TfrmECS000(parent)
 {
     setObjectName(QStringLiteral("frmECS100"));
     setWindowTitle(QStringLiteral("스키학교 수강생 현황 조회,출력"));
-    m_cboCondition = new CodeCombo;
-    m_cboCondition->setObjectName(QStringLiteral("cboCondition"));
-    m_cboCondition->setItemsAndValues({QStringLiteral("[ 전 체 ]"), QStringLiteral("접수일자"), QStringLiteral("접수번호")},
-                                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    m_cboCondition->setCurrentIndex(0);
+    std::tie(m_cboCondition, m_pages) = RangeBounds::conditionSwitch({QStringLiteral("접수일자"), QStringLiteral("접수번호")});
     addSchoolSeason(0, m_cboCondition);
 
-    m_pages = new QStackedWidget;
-    m_pages->setObjectName(QStringLiteral("pgcCondition"));
     m_pages->addWidget(RangeBounds::page({}));
     m_wmeEnterDateFrom = RangeBounds::dateEdit(QStringLiteral("wmeEnterDateFrom"));
     m_wmeEnterDateTo = RangeBounds::dateEdit(QStringLiteral("wmeEnterDateTo"));
@@ -40,7 +35,6 @@ TfrmECS100::TfrmECS100(QWidget *parent) : TfrmECS000(parent)
         input->installEventFilter(this);
         watchInput(input);
     }
-    connect(m_cboCondition, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     m_rgrGrid->setFooterVisible(false); // a list without totals
     m_rgrGrid->setColumns({
@@ -70,9 +64,7 @@ TraineeFilter TfrmECS100::filter() const
 
 bool TfrmECS100::bbtSearchClick()
 {
-    if (!ButtonUsable(m_bbtSearch, this))
-        return false;
-    if (!checkSeason())
+    if (!seasonSearchUsable())
         return false;
     QVariantHash values{{QStringLiteral("SEASON_GUBUN"), season()}};
     switch (filter()) {

@@ -19,10 +19,7 @@ TfrmECS160::TfrmECS160(QWidget *parent) : TfrmECS000(parent)
     setWindowTitle(QStringLiteral("제휴단체 강습현황 조회,출력"));
     m_edtEventNo = numberEdit(QStringLiteral("edtEventNo"), 10);
     m_edtEventNo->setFixedWidth(100);
-    auto *button = new QToolButton;
-    button->setObjectName(QStringLiteral("bbtEventNo"));
-    button->setText(QStringLiteral("…"));
-    button->setFocusPolicy(Qt::NoFocus);
+    auto *button = MakeLookupButton(QStringLiteral("bbtEventNo"));
     m_wlbEventNo = new QLabel;
     m_wlbEventNo->setObjectName(QStringLiteral("wlbEventNo"));
     m_wlbEventNo->setMinimumWidth(180);
@@ -58,14 +55,8 @@ void TfrmECS160::eventNoExit()
 
 void TfrmECS160::bbtEventNoClick()
 {
-    QString no, name;
-    if (PickPartnerGroup(QString(), no, name)) {
-        m_edtEventNo->setText(no);
-        m_wlbEventNo->setText(name);
+    if (PickPartnerGroupInto(m_edtEventNo, m_wlbEventNo))
         bbtSearchClick();
-    } else {
-        m_edtEventNo->setFocus();
-    }
 }
 
 bool TfrmECS160::bbtSearchClick()

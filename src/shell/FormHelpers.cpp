@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -127,6 +128,15 @@ SearchPanel BuildSearchPanel(QWidget *form)
     s.bbtSearch = MakeButton(QStringLiteral("조회(F3)"), QStringLiteral("bbtSearch"), s.panel);
     s.layout->addWidget(s.bbtSearch);
     return s;
+}
+
+QToolButton *MakeLookupButton(const QString &name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("…"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QPushButton *MakeButton(const QString &text, const QString &objectName, QWidget *parent)

@@ -8,6 +8,7 @@ class QAction;
 class QFrame;
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -35,6 +36,10 @@ void ArrangeTabOrder(QWidget *form, const std::function<int(QWidget *)> &rank);
 // the caller).
 QAction *AddHotkey(QWidget *owner, const QString &name, const QString &text, const QKeySequence &key,
                    Qt::ShortcutContext context);
+
+// The "…" button beside a field that opens its picker; the field keeps the
+// focus, so the button is never a tab stop.
+QToolButton *MakeLookupButton(const QString &name, QWidget *parent = nullptr);
 
 // The frame screens and pickers share: the body panel `panMain` over the bottom
 // bar `panButtons` (a top bevel and a right-aligned row of buttons).

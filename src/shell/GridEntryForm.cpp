@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -117,41 +118,15 @@ GridEntryForm::GridEntryForm(const GridEntryTexts &texts, QWidget *parent) : Tfr
     connect(m_rgrGrid, &DataGrid::keyUp, this, &GridEntryForm::GridKeyUp);
     connect(m_rgrGrid->gridModel(), &QAbstractItemModel::rowsRemoved, this, &GridEntryForm::refreshFooters);
 
-    const auto navButton = [this](const QString &name, const QString &hint, QStyle::StandardPixmap icon,
-                                  void (GridEntryForm::*handler)()) {
-        auto *b = new QToolButton;
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        addBarButtonLeft(b);
-        connect(b, &QToolButton::clicked, this, handler);
-        return b;
-    };
-    m_sbtFirst = navButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), QStyle::SP_MediaSkipBackward,
-                           &GridEntryForm::sbtFirstClick);
-    m_sbtPrior = navButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), QStyle::SP_MediaSeekBackward,
-                           &GridEntryForm::sbtPriorClick);
-    m_sbtNext = navButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), QStyle::SP_MediaSeekForward,
-                          &GridEntryForm::sbtNextClick);
-    m_sbtLast = navButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), QStyle::SP_MediaSkipForward,
-                          &GridEntryForm::sbtLastClick);
-
-    m_bbtAdd = MakeButton(QStringLiteral("신규(F4)"), QStringLiteral("bbtAdd"));
-    m_bbtDelete = MakeButton(QStringLiteral("삭제(F9)"), QStringLiteral("bbtDelete"));
-    addBarButton(m_bbtAdd);
-    addBarButton(m_bbtDelete);
-    // Add and delete stand before save and cancel.
-    for (QBoxLayout *l : m_panButtons->findChildren<QBoxLayout *>()) {
-        const int at = l->indexOf(m_bbtSave);
-        if (at < 0)
-            continue;
-        l->removeWidget(m_bbtAdd);
-        l->removeWidget(m_bbtDelete);
-        l->insertWidget(at, m_bbtDelete);
-        l->insertWidget(at, m_bbtAdd);
-    }
+    m_sbtFirst = addNavButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), QStyle::SP_MediaSkipBackward, m_rgrGrid,
+                              &DataGrid::first);
+    m_sbtPrior = addNavButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), QStyle::SP_MediaSeekBackward, m_rgrGrid,
+                              &DataGrid::prior);
+    m_sbtNext = addNavButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), QStyle::SP_MediaSeekForward, m_rgrGrid,
+                             &DataGrid::next);
+    m_sbtLast = addNavButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), QStyle::SP_MediaSkipForward, m_rgrGrid,
+                             &DataGrid::last);
+    std::tie(m_bbtAdd, m_bbtDelete) = addAddDeleteButtons();
     connect(m_bbtAdd, &QPushButton::clicked, this, [this] { bbtAddClick(); });
     connect(m_bbtDelete, &QPushButton::clicked, this, [this] { bbtDeleteClick(); });
     QAction *add = addHotkey(QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), QKeySequence(Qt::Key_F4));
@@ -428,26 +403,22 @@ bool GridEntryForm::bbtCancelClick()
 
 void GridEntryForm::sbtFirstClick()
 {
-    if (ButtonUsable(m_sbtFirst, this))
-        m_rgrGrid->first();
+    m_sbtFirst->click();
 }
 
 void GridEntryForm::sbtPriorClick()
 {
-    if (ButtonUsable(m_sbtPrior, this))
-        m_rgrGrid->prior();
+    m_sbtPrior->click();
 }
 
 void GridEntryForm::sbtNextClick()
 {
-    if (ButtonUsable(m_sbtNext, this))
-        m_rgrGrid->next();
+    m_sbtNext->click();
 }
 
 void GridEntryForm::sbtLastClick()
 {
-    if (ButtonUsable(m_sbtLast, this))
-        m_rgrGrid->last();
+    m_sbtLast->click();
 }
 
 void GridEntryForm::GridColumnTitleClick(int column)

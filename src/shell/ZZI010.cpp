@@ -1,4 +1,5 @@
 #include "ZZI010.h"
+#include "DataGrid.h"
 #include "FormHelpers.h"
 #include "PanelInputs.h"
 #include "StatusBar.h"
@@ -6,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +55,41 @@ TfrmZZI010::TfrmZZI010(QWidget *parent) : TfrmZZI000(parent)
     connect(m_popHotkeyCancel, &QAction::triggered, this, cancel);
 
     SetSearchMode(true);
+}
+
+QToolButton *TfrmZZI010::addNavButton(const QString &name, const QString &hint, QStyle::StandardPixmap icon,
+                                      DataGrid *grid, bool (DataGrid::*move)())
+{
+    auto *b = new QToolButton;
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setIcon(style()->standardIcon(icon));
+    b->setFocusPolicy(Qt::NoFocus);
+    addBarButtonLeft(b);
+    connect(b, &QToolButton::clicked, this, [this, b, grid, move] {
+        if (ButtonUsable(b, this))
+            (grid->*move)();
+    });
+    return b;
+}
+
+std::pair<QPushButton *, QPushButton *> TfrmZZI010::addAddDeleteButtons()
+{
+    QPushButton *add = MakeButton(QStringLiteral("신규(F4)"), QStringLiteral("bbtAdd"));
+    QPushButton *remove = MakeButton(QStringLiteral("삭제(F9)"), QStringLiteral("bbtDelete"));
+    addBarButton(add);
+    addBarButton(remove);
+    for (QBoxLayout *l : m_panButtons->findChildren<QBoxLayout *>()) {
+        const int at = l->indexOf(m_bbtSave);
+        if (at < 0)
+            continue;
+        l->removeWidget(add);
+        l->removeWidget(remove);
+        l->insertWidget(at, remove);
+        l->insertWidget(at, add);
+    }
+    return {add, remove};
 }
 
 void TfrmZZI010::prepareForm()

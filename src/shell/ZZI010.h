@@ -1,9 +1,13 @@
 #pragma once
 #include "ZZI000.h"
+#include <QStyle>
+#include <utility>
 
+class DataGrid;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 
 // Search-and-edit screen base: a search panel `panSearch` with "조회(F3)" on top,
 // "저장(F2)" and "취소(F8)" in the button bar, and two modes. In search mode the
@@ -38,6 +42,14 @@ public:
 protected:
     // The mode is applied again on first show, to the controls derived screens added.
     void prepareForm() override;
+
+    // ---- the bar of the grid screens built on this base
+    // A flat button at the left of the bar, never a tab stop, that moves `grid`
+    // to another record (DataGrid::first, prior, next, last) when it is usable.
+    QToolButton *addNavButton(const QString &name, const QString &hint, QStyle::StandardPixmap icon, DataGrid *grid,
+                              bool (DataGrid::*move)());
+    // "신규(F4)" bbtAdd and "삭제(F9)" bbtDelete, standing before save and cancel.
+    std::pair<QPushButton *, QPushButton *> addAddDeleteButtons();
 
     QWidget *m_panSearch = nullptr;
     QPushButton *m_bbtSearch = nullptr;

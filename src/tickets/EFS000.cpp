@@ -33,10 +33,7 @@ void TfrmEFS000::addUpjang(int row, const QString &code)
     m_edtUpjang->setObjectName(QStringLiteral("edt_Upjang_No"));
     m_edtUpjang->setMaxLength(4);
     m_edtUpjang->setFixedWidth(50);
-    m_bbtUpjang = new QToolButton;
-    m_bbtUpjang->setObjectName(QStringLiteral("bbt_Upjang_No"));
-    m_bbtUpjang->setText(QStringLiteral("…"));
-    m_bbtUpjang->setFocusPolicy(Qt::NoFocus);
+    m_bbtUpjang = MakeLookupButton(QStringLiteral("bbt_Upjang_No"));
     m_wlbUpjang = new QLabel;
     m_wlbUpjang->setObjectName(QStringLiteral("wlb_Upjang_No"));
     m_wlbUpjang->setMinimumWidth(140);
@@ -90,6 +87,11 @@ QString TfrmEFS000::toDate() const
 QString TfrmEFS000::upjangCode() const
 {
     return m_edtUpjang ? m_edtUpjang->text().trimmed() : QString();
+}
+
+QVariantHash TfrmEFS000::salesValues() const
+{
+    return {{QStringLiteral("FROM_DATE"), fromDate()}, {QStringLiteral("TO_DATE"), toDate()}, {QStringLiteral("UPJANG_CODE"), upjangCode()}};
 }
 
 ReportViewer *TfrmEFS000::addViewer()

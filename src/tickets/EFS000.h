@@ -22,6 +22,8 @@ public:
     QString fromDate() const;
     QString toDate() const;
     QString upjangCode() const;
+    // FROM_DATE, TO_DATE and UPJANG_CODE of the sales statements.
+    QVariantHash salesValues() const;
     ReportViewer *viewer() const { return m_viewer; }
 
 Q_SIGNALS:

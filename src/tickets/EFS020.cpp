@@ -72,8 +72,6 @@ bool TfrmEFS020::bbtSearchClick()
 {
     if (!ButtonUsable(m_bbtSearch, this))
         return false;
-    setStatement(statement(), {{QStringLiteral("FROM_DATE"), fromDate()},
-                               {QStringLiteral("TO_DATE"), toDate()},
-                               {QStringLiteral("UPJANG_CODE"), upjangCode()}});
+    setStatement(statement(), salesValues());
     return TfrmEZS010::bbtSearchClick();
 }

@@ -153,12 +153,11 @@ bool TfrmEFS070::bbtSearchClick()
     if (!ButtonUsable(m_bbtSearch, this))
         return false;
     // The combo texts go as they are: a blank choice is NULL and filters nothing.
-    setStatement(statement(), {{QStringLiteral("FROM_DATE"), fromDate()},
-                               {QStringLiteral("TO_DATE"), toDate()},
-                               {QStringLiteral("UPJANG_CODE"), upjangCode()},
-                               {QStringLiteral("MEM_GUBUN"), m_cboMemGubun->currentText()},
-                               {QStringLiteral("TICKET"), m_cboTicket->currentText()},
-                               {QStringLiteral("DC_RATE"), m_cboDcRate->currentText()}});
+    QVariantHash values = salesValues();
+    values.insert(QStringLiteral("MEM_GUBUN"), m_cboMemGubun->currentText());
+    values.insert(QStringLiteral("TICKET"), m_cboTicket->currentText());
+    values.insert(QStringLiteral("DC_RATE"), m_cboDcRate->currentText());
+    setStatement(statement(), values);
     return TfrmEZS010::bbtSearchClick();
 }
 

@@ -35,10 +35,7 @@ void TfrmEAS000::addPlace(int row)
     m_edtPlace->setObjectName(QStringLiteral("edtPlace"));
     m_edtPlace->setMaxLength(2);
     m_edtPlace->setFixedWidth(36);
-    m_sbtPlace = new QToolButton;
-    m_sbtPlace->setObjectName(QStringLiteral("sbtPlace"));
-    m_sbtPlace->setText(QStringLiteral("…"));
-    m_sbtPlace->setFocusPolicy(Qt::NoFocus);
+    m_sbtPlace = MakeLookupButton(QStringLiteral("sbtPlace"));
     m_wlbPlaceName = new QLabel;
     m_wlbPlaceName->setObjectName(QStringLiteral("wlbPlaceName"));
     m_wlbPlaceName->setMinimumWidth(110);
