@@ -144,13 +144,14 @@ QString pieceId(const PieceKey &p)
     return p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no;
 }
 
-// Runs `part(from, n)` over 0..count in parts of at most 128 whose sizes are
+// Runs `part(from, n)` over 0..count in parts of at most kPart whose sizes are
 // powers of two: a statement for many rows takes one part, and a few texts of
 // it serve every count.
+constexpr int kPart = 128;
 void inParts(qsizetype count, const std::function<void(int from, int n)> &part)
 {
     for (int from = 0; from < count;) {
-        int n = 128;
+        int n = kPart;
         while (n > count - from)
             n /= 2;
         part(from, n);
