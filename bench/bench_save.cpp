@@ -1,8 +1,10 @@
-// Saving 500 rental rows: through the rental procedure in one transaction, as
-// the record-entry base does, against 500 raw prepared INSERTs of the same rows
+// Saving 500 rental rows: through the change log and the rental procedure in
+// one transaction, as the record-entry base does, against 500 raw prepared INSERTs of the same rows
 // in one transaction. Runs on SQLite, and on PostgreSQL when SPORTS_TEST_PG_HOST
 // is set; prints both times and their ratio (best of several runs).
+#include "ChangeLog.h"
 #include "SqlQuery.h"
+#include "ZZC000.h"
 #include "StoredProc.h"
 #include "TestSupport.h"
 #include <QCoreApplication>
@@ -34,32 +36,33 @@ void load(Session &s)
     s.execute(QStringLiteral("ANALYZE"));
 }
 
+// As the rental screen saves: its rows logged with the screen's fields, the
+// log sent to the procedure with the header's key set, all or nothing.
 double throughProcedure(Session &s, int run)
 {
+    const QStringList fields{QStringLiteral("RENT_SEQ"),   QStringLiteral("TICKET_KIND"), QStringLiteral("RENT_STAT"),
+                             QStringLiteral("EQUIP_GUBUN"), QStringLiteral("EQUIP_NO"),   QStringLiteral("RENT_NAME"),
+                             QStringLiteral("TEL_NO"),      QStringLiteral("HEIGHT"),     QStringLiteral("WEIGHT"),
+                             QStringLiteral("SHOES_SIZE"),  QStringLiteral("BINDING"),    QStringLiteral("ZIP_CODE"),
+                             QStringLiteral("ADDR1"),       QStringLiteral("ADDR2"),      QStringLiteral("SVRL_RENT_FROM_DATE"),
+                             QStringLiteral("SVRL_RENT_TO_DATE"), QStringLiteral("REMARK")};
+    Login::EmpNo = QStringLiteral("E001");
+    Login::LocalIP = QStringLiteral("10.0.0.1");
     QElapsedTimer t;
     t.start();
     Transaction tx(s, Transaction::AllOrNothing);
     StoredProc p(s, QStringLiteral("PR_EBI040_02"));
-    for (int i = 0; i < kRows; ++i) {
-        p.setParam(QStringLiteral("ARENT_DATE"), day(run));
-        p.setParam(QStringLiteral("AAREA_GUBUN"), kArea);
-        p.setParam(QStringLiteral("ARENT_NO"), QStringLiteral("1"));
-        p.setParam(QStringLiteral("ARENT_SEQ"), QString());
-        p.setParam(QStringLiteral("ATICKET_KIND"), QStringLiteral("01"));
-        p.setParam(QStringLiteral("ARENT_STAT"), QStringLiteral("D"));
-        p.setParam(QStringLiteral("AEQUIP_GUBUN"), QStringLiteral("CS"));
-        p.setParam(QStringLiteral("AEQUIP_NO"), pieceNo(i));
-        p.setParam(QStringLiteral("ARENT_NAME"), QStringLiteral("홍길동"));
-        p.setParam(QStringLiteral("ATEL_NO"), QStringLiteral("010-1234-5678"));
-        p.setParam(QStringLiteral("AHEIGHT"), QStringLiteral("175"));
-        p.setParam(QStringLiteral("AWEIGHT"), QStringLiteral("70"));
-        p.setParam(QStringLiteral("ASHOES_SIZE"), QStringLiteral("270"));
-        p.setParam(QStringLiteral("ABINDING"), QStringLiteral("6.5"));
-        p.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("E001"));
-        p.setParam(QStringLiteral("AU_IP"), QStringLiteral("10.0.0.1"));
-        p.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
-        p.execProc();
-    }
+    p.setParam(QStringLiteral("ARENT_DATE"), day(run));
+    p.setParam(QStringLiteral("AAREA_GUBUN"), kArea);
+    p.setParam(QStringLiteral("ARENT_NO"), QStringLiteral("1"));
+    ChangeLog log;
+    log.setFields(fields);
+    for (int i = 0; i < kRows; ++i)
+        log.append({QString(), QStringLiteral("01"), QStringLiteral("D"), QStringLiteral("CS"), pieceNo(i), QStringLiteral("홍길동"),
+                    QStringLiteral("010-1234-5678"), QStringLiteral("175"), QStringLiteral("70"), QStringLiteral("270"),
+                    QStringLiteral("6.5"), QString(), QString(), QString(), QString(), QString(), QString()},
+                   2, i + 1);
+    log.send(p);
     tx.commit();
     return t.nsecsElapsed() / 1e6;
 }

@@ -21,6 +21,11 @@ QString Dialect::forUpdate() const
     return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString Dialect::binaryCollation() const
+{
+    return isPostgres() ? QStringLiteral(" COLLATE \"C\"") : QString();
+}
+
 bool Dialect::isTooManyConnections(const QString &message, const QString &sqlState)
 {
     return sqlState == QLatin1String("53300") || message.contains(QLatin1String("ORA-00018"))

@@ -23,6 +23,9 @@ public:
     // Row lock for "read the guarding row, then update it"; SQLite already holds
     // the database write lock inside a transaction.
     QString forUpdate() const;
+    // Appended to an ORDER BY term: compare by code point, as the program's own
+    // sorting does, whatever the database's collation (SQLite's default already).
+    QString binaryCollation() const;
     // Text of an auto-increment-free integer key type, for scripts.
     QString name() const { return isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"); }
     // True when the engine message means the server refused for too many sessions.

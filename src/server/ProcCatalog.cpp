@@ -13,12 +13,12 @@ QString ProcContext::in(const QString &name) const
 
 RowSet ProcContext::select(const QString &sql, const QVariantHash &params)
 {
-    return SqlQuery::select(m_session, sql, params);
+    return SqlQuery::select(*m_session, sql, params);
 }
 
 int ProcContext::exec(const QString &sql, const QVariantHash &params)
 {
-    return SqlQuery::execute(m_session, sql, params);
+    return SqlQuery::execute(*m_session, sql, params);
 }
 
 QString ProcContext::scalar(const QString &sql, const QVariantHash &params)
@@ -109,14 +109,18 @@ void ProcCatalog::add(const ProcDef &def)
 {
     ProcDef d = def;
     d.name = d.name.toUpper();
-    for (ProcParam &p : d.params)
+    d.index.clear();
+    for (int i = 0; i < d.params.size(); ++i) {
+        ProcParam &p = d.params[i];
         p.name = p.name.toUpper();
+        d.index.insert(p.name, i);
+    }
     m_defs.insert(d.name, d);
 }
 
-void ProcCatalog::add(const QString &name, const QStringList &params, const ProcBody &body)
+void ProcCatalog::add(const QString &name, const QStringList &params, const ProcBody &body, const ProcBatchBody &batch)
 {
-    ProcDef d{name, {}, body};
+    ProcDef d{name, {}, body, batch, {}};
     for (const QString &p : params) {
         if (p.startsWith(QLatin1Char('=')))
             d.params.append({p.mid(1), ProcParam::Out});

@@ -22,9 +22,9 @@ struct ProcParam
 class ProcContext
 {
 public:
-    ProcContext(Session &session, const QHash<QString, QVariant> &inputs) : m_session(session), m_inputs(inputs) {}
+    ProcContext(Session &session, const QHash<QString, QVariant> &inputs) : m_session(&session), m_inputs(inputs) {}
 
-    Session &session() { return m_session; }
+    Session &session() { return *m_session; }
     // Input as text ("" when missing or NULL), names without regard to case.
     QString in(const QString &name) const;
     QVariant value(const QString &name) const { return m_inputs.value(name.toUpper()); }
@@ -47,18 +47,26 @@ public:
     void checkInputs(const QString &table, const QHash<QString, QString> &captions = {}) const;
 
 private:
-    Session &m_session;
+    Session *m_session;
     QHash<QString, QVariant> m_inputs;
     QHash<QString, QVariant> m_outputs;
 };
 
 using ProcBody = std::function<void(ProcContext &)>;
+// Several calls of one procedure at once (the new rows of a save), for a body
+// that can do with a few statements what the calls would do one by one. It must
+// end as the calls in order would: the same checks and messages, and on a
+// failure `at` names the call that failed as the calls one by one would have.
+using ProcBatchBody = std::function<void(QList<ProcContext> &calls, int &at)>;
 
 struct ProcDef
 {
     QString name;
     QList<ProcParam> params;
     ProcBody body;
+    ProcBatchBody batch; // optional; without it the calls run one by one
+    // Position of each parameter by its upper-case name (filled by the catalog).
+    QHash<QString, int> index;
 };
 
 // The server's description of its stored procedures: name -> ordered parameters
@@ -69,7 +77,7 @@ public:
     static ProcCatalog &instance();
     void add(const ProcDef &def);
     // Convenience: inputs listed by name; names starting with "=" are outputs.
-    void add(const QString &name, const QStringList &params, const ProcBody &body);
+    void add(const QString &name, const QStringList &params, const ProcBody &body, const ProcBatchBody &batch = {});
     const ProcDef *find(const QString &name) const;
     QStringList names() const;
     void remove(const QString &name);

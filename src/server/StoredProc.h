@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Session;
 
@@ -28,9 +29,21 @@ public:
     void execProc();
     QVariant output(const QString &name) const { return m_outputs.value(name.toUpper()); }
 
+    // Runs several calls, each with its own inputs (as inputs() after the
+    // setParam of that call), with the same result as execProc for each in
+    // order, but in one go where the procedure takes calls in batches. The
+    // outputs are those of the last call. A failure throws as execProc does;
+    // failedCall() then gives the position of the call that failed.
+    void execBatch(const QList<QHash<QString, QVariant>> &calls);
+    int failedCall() const { return m_failedCall; }
+
 private:
+    QHash<QString, QVariant> callInputs(const QHash<QString, QVariant> &given) const;
+    void runGuarded(const std::function<void()> &work);
+
     Session &m_session;
     const ProcDef *m_def = nullptr;
     QHash<QString, QVariant> m_inputs;
     QHash<QString, QVariant> m_outputs;
+    int m_failedCall = -1;
 };

@@ -1,6 +1,7 @@
 #include "ChangeLog.h"
 #include "ZZC000.h"
 #include "StoredProc.h"
+#include <algorithm>
 
 QStringList ChangeLog::parameterNames() const
 {
@@ -57,6 +58,21 @@ void ChangeLog::send(StoredProc &proc, const std::function<void(const Entry &)> 
 {
     for (Entry &e : m_entries)
         e.refused = false;
+    // New rows depend on nothing sent after them, so a run of them goes to the
+    // procedure at once, which may save them with a few statements.
+    QList<QHash<QString, QVariant>> pending;
+    int firstPending = 0;
+    const auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        try {
+            proc.execBatch(pending);
+        } catch (...) {
+            m_entries[firstPending + std::max(proc.failedCall(), 0)].refused = true;
+            throw;
+        }
+        pending.clear();
+    };
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry entry = m_entries.at(i);
         for (int j = 0; j < m_fields.size(); ++j) {
@@ -70,6 +86,13 @@ void ChangeLog::send(StoredProc &proc, const std::function<void(const Entry &)> 
             proc.setParam(QStringLiteral("AU_IP"), Login::LocalIP);
         if (proc.hasParam(QStringLiteral("AEDITSTATUS")))
             proc.setParam(QStringLiteral("AEDITSTATUS"), editStatus(entry.state));
+        if (!execute && entry.state == 2) {
+            if (pending.isEmpty())
+                firstPending = i;
+            pending.append(proc.inputs());
+            continue;
+        }
+        flush();
         try {
             if (execute)
                 execute(entry);
@@ -80,4 +103,5 @@ void ChangeLog::send(StoredProc &proc, const std::function<void(const Entry &)> 
             throw;
         }
     }
+    flush();
 }

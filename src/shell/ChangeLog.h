@@ -58,7 +58,8 @@ public:
     // AU_EMP_NO, AU_IP and AEDITSTATUS, where the procedure has them, the signed-in
     // employee, the workstation address and the entry's edit status. Parameters
     // the caller set before stay unless an entry overwrites them. `execute` runs
-    // the call (default: proc.execProc()). An exception marks the failing entry
+    // the call (default: proc.execProc(); consecutive new rows go together
+    // through proc.execBatch()). An exception marks the failing entry
     // refused and propagates; the log itself is left as it was. The log is not
     // emptied here: the caller does that once the transaction committed.
     void send(StoredProc &proc, const std::function<void(const Entry &)> &execute = {});

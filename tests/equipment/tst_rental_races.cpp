@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDesks = 4;
 constexpr int kTrials = 100;
+constexpr int kBatch = 4; // pieces of a trial of the batch race
 
 QString deskIp(int desk)
 {
@@ -31,6 +32,20 @@ QString saveRow(Session &s, const QVariantHash &params)
     try {
         Transaction tx(s);
         call(s, QStringLiteral("PR_EBI040_02"), params);
+        tx.commit();
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
+    }
+}
+
+// New rows saved together, as the screen saves them: all or nothing.
+QString saveBatch(Session &s, const QList<QVariantHash> &rows)
+{
+    try {
+        Transaction tx(s, Transaction::AllOrNothing);
+        StoredProc proc(s, QStringLiteral("PR_EBI040_02"));
+        proc.execBatch(rows);
         tx.commit();
         return {};
     } catch (const DbError &e) {
@@ -60,17 +75,18 @@ class TestRentalRaces : public QObject
 
     enum Race { TwoRent, HoldWhileSaved, Reopen, Races };
     static QString pieceOf(Race race, int trial) { return QStringLiteral("%1").arg(10000 + race * kTrials + trial, 5, 10, QLatin1Char('0')); }
+    static QString batchPiece(int trial, int k) { return QString::number(10000 + Races * kTrials + trial * kBatch + k); }
 
     Session &session() { return m_resort->db->session(); }
     QStringList runOnce(const DeskPool::Job &job) { return m_resort->desks->runOnce(job); }
     QString rentNo(int desk) const { return m_resort->rentNo[desk]; }
 
-    // Day-rental rows of the piece on the day, and holds of it.
+    // Rows that have the piece out on the day (for the day or several), and holds of it.
     QPair<int, int> outAndHeld(const QString &piece)
     {
         const RowSet r = SqlQuery::select(
             session(),
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM EB040DT WHERE EQUIP_NO = :P AND RENT_STAT = 'D' AND RENT_DATE = :D), "
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM EB040DT WHERE EQUIP_NO = :P AND RENT_STAT IN ('D', 'S') AND RENT_DATE = :D), "
                            "(SELECT COUNT(*) FROM EB020TM WHERE EQUIP_NO = :P)"),
             {{QStringLiteral("P"), piece}, {QStringLiteral("D"), kDate}});
         return {r.text(0, 0).toInt(), r.text(0, 1).toInt()};
@@ -91,7 +107,7 @@ private slots:
         r.db = std::make_unique<TestDatabase>(engine);
         r.db->exec(script());
         QString pieces;
-        for (int t = 0; t < Races * kTrials; ++t)
+        for (int t = 0; t < Races * kTrials + kTrials * kBatch; ++t)
             pieces += QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN, EQUIP_RENT_YN) "
                                      "VALUES ('M', 'CS', '%1', '170', 'Y');")
                           .arg(10000 + t);
@@ -202,6 +218,60 @@ private slots:
         QCOMPARE(doubles, 0);
         QCOMPARE(heldWhileOut, 0);
         QCOMPARE(unsaved, 0);
+        QCOMPARE(odd, QStringList());
+    }
+
+    // Two desks save new rows of the same pieces together, in opposite orders,
+    // while a third holds or saves one of them and a fourth holds one: no
+    // piece goes out twice or while another desk holds it, neither save waits
+    // for the other in a circle, and a save keeps all its rows or none.
+    void batchesMeetOnPieces_data() { addEngineRows(); }
+    void batchesMeetOnPieces()
+    {
+        int doubles = 0, heldWhileOut = 0, partial = 0, saved = 0;
+        QStringList odd;
+        for (int t = 0; t < kTrials; ++t) {
+            QStringList pieces;
+            for (int k = 0; k < kBatch; ++k)
+                pieces << batchPiece(t, k);
+            const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &random) {
+                const QString one = pieces.at(random() % kBatch);
+                if (desk >= 2 && (desk == 3 || random() % 2))
+                    return failure(s, QStringLiteral("PR_EBI040_03"), hold(one, QStringLiteral("2"), deskIp(desk)));
+                if (desk == 2)
+                    return saveRow(s, rowOf(QStringLiteral("2"), rentNo(2), {}, QStringLiteral("D"), one, 2));
+                QStringList mine = pieces;
+                if (desk == 1)
+                    std::reverse(mine.begin(), mine.end());
+                QList<QVariantHash> rows;
+                for (const QString &piece : mine)
+                    rows << rowOf(QStringLiteral("2"), rentNo(desk), {}, random() % 4 ? QStringLiteral("D") : QStringLiteral("S"), piece, desk);
+                return saveBatch(s, rows);
+            });
+            for (const QString &piece : pieces) {
+                const auto [out, held] = outAndHeld(piece);
+                doubles += out > 1;
+                heldWhileOut += out > 0 && held > 0;
+            }
+            for (int d = 0; d < 2; ++d) {
+                const int rows = SqlQuery::select(session(),
+                                                  QStringLiteral("SELECT COUNT(*) FROM EB040DT WHERE RENT_DATE = :D AND RENT_NO = :N "
+                                                                 "AND EQUIP_NO IN (:P0, :P1, :P2, :P3)"),
+                                                  {{QStringLiteral("D"), kDate}, {QStringLiteral("N"), rentNo(d)},
+                                                   {QStringLiteral("P0"), pieces.at(0)}, {QStringLiteral("P1"), pieces.at(1)},
+                                                   {QStringLiteral("P2"), pieces.at(2)}, {QStringLiteral("P3"), pieces.at(3)}})
+                                     .text(0, 0)
+                                     .toInt();
+                partial += rows != (answers.at(d).isEmpty() ? kBatch : 0);
+                saved += answers.at(d).isEmpty();
+            }
+            odd += UnexpectedAnswers(answers, {kBusy});
+        }
+        qInfo("%d trials: %d double rentals, %d rented pieces still held, %d saves kept in part, %d batches saved", kTrials,
+              doubles, heldWhileOut, partial, saved);
+        QCOMPARE(doubles, 0);
+        QCOMPARE(heldWhileOut, 0);
+        QCOMPARE(partial, 0);
         QCOMPARE(odd, QStringList());
     }
 };

@@ -2,7 +2,10 @@
 #include "ProcCatalog.h"
 #include "Registry.h"
 #include "Session.h"
+#include <QSet>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 // Stored procedures of the equipment masters and the rental desk. Whatever
@@ -136,28 +139,71 @@ struct PieceState
     QString rentYn, multiDayYn;
 };
 
+QString pieceId(const PieceKey &p)
+{
+    return p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no;
+}
+
+// Runs `part(from, n)` over 0..count in parts of at most kPart whose sizes are
+// powers of two: a statement for many rows takes one part, and a few texts of
+// it serve every count.
+constexpr int kPart = 128;
+void inParts(qsizetype count, const std::function<void(int from, int n)> &part)
+{
+    for (int from = 0; from < count;) {
+        int n = kPart;
+        while (n > count - from)
+            n /= 2;
+        part(from, n);
+        from += n;
+    }
+}
+
+// "(VALUES (area, kind, number), ...)" of pieces [from, from + n), their values
+// added to `params`.
+QString pieceList(const QList<PieceKey> &pieces, int from, int n, QVariantHash &params)
+{
+    QStringList rows;
+    for (int k = 0; k < n; ++k) {
+        const PieceKey &p = pieces.at(from + k);
+        const QString i = QString::number(k);
+        rows << QStringLiteral("(:PA%1, :PK%1, :PN%1)").arg(i);
+        params.insert(QStringLiteral("PA") + i, p.area);
+        params.insert(QStringLiteral("PK") + i, p.kind);
+        params.insert(QStringLiteral("PN") + i, p.no);
+    }
+    return QStringLiteral("(VALUES ") + rows.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
 {
     const auto key = [](const PieceKey &p) { return std::tie(p.area, p.kind, p.no); };
     std::sort(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) < key(b); });
+    pieces.erase(std::unique(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) == key(b); }),
+                 pieces.end());
+    pieces.removeIf([](const PieceKey &p) { return p.no.isEmpty(); });
+    // The engine takes the locks in the order it returns the rows, which must
+    // be the order above whatever the database's collation.
+    const QString byKey = ctx.session().dialect().binaryCollation();
     QHash<QString, PieceState> states;
-    for (int i = 0; i < pieces.size(); ++i) {
-        const PieceKey &p = pieces.at(i);
-        if (p.no.isEmpty() || (i > 0 && key(pieces.at(i - 1)) == key(p)))
-            continue;
-        const RowSet r = ctx.select(QStringLiteral("SELECT EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS WHERE AREA_GUBUN = :AREA_GUBUN "
-                                                   "AND EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO")
+    inParts(pieces.size(), [&](int from, int n) {
+        QVariantHash params;
+        const QString list = pieceList(pieces, from, n, params);
+        const RowSet r = ctx.select(QStringLiteral("SELECT AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS "
+                                                   "WHERE (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN %1 ORDER BY AREA_GUBUN%2, "
+                                                   "EQUIP_GUBUN%2, EQUIP_NO%2")
+                                        .arg(list, byKey)
                                         + ctx.session().dialect().forUpdate(),
-                                    p.params());
-        if (!r.isEmpty())
-            states.insert(p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no, {true, r.text(0, 0), r.text(0, 1)});
-    }
+                                    params);
+        for (int i = 0; i < r.rowCount(); ++i)
+            states.insert(pieceId({QString(), r.text(i, 0), r.text(i, 1), r.text(i, 2)}), {true, r.text(i, 3), r.text(i, 4)});
+    });
     return states;
 }
 
 PieceState stateOf(const QHash<QString, PieceState> &states, const PieceKey &p)
 {
-    return states.value(p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no);
+    return states.value(pieceId(p));
 }
 
 // ---- EBI010: course and lift run information ------------------------------
@@ -398,14 +444,15 @@ void ensurePieceRentable(const PieceState &master, const PieceKey &piece, bool o
 // The condition, for the statement that writes the row, that no other rental
 // row has the piece out and no other desk holds it: the write and the check
 // are one statement, and a write that touched nothing means the piece is busy.
-// Own row: rent number and sequence (0 for a new row).
-QString pieceFreeCondition()
+// Own row: rent number and sequence (0 for a new row). The piece: `kind` and `no`.
+QString pieceFreeCondition(const QString &kind = QStringLiteral(":EQUIP_GUBUN"), const QString &no = QStringLiteral(":EQUIP_NO"))
 {
     return QStringLiteral("NOT EXISTS (SELECT 1 FROM EB040DT O WHERE O.RENT_DATE = :RENT_DATE AND O.AREA_GUBUN = :AREA_GUBUN "
-                          "AND O.EQUIP_GUBUN = :EQUIP_GUBUN AND O.EQUIP_NO = :EQUIP_NO AND O.RENT_STAT = 'D' AND "
+                          "AND O.EQUIP_GUBUN = %1 AND O.EQUIP_NO = %2 AND O.RENT_STAT = 'D' AND "
                           "NOT (O.RENT_NO = :RENT_NO AND O.RENT_SEQ = :OWN_SEQ)) AND NOT EXISTS (SELECT 1 FROM EB020TM H "
-                          "WHERE H.RENT_DATE = :RENT_DATE AND H.AREA_GUBUN = :AREA_GUBUN AND H.EQUIP_GUBUN = :EQUIP_GUBUN "
-                          "AND H.EQUIP_NO = :EQUIP_NO AND NVL(H.U_IP, ' ') <> NVL(:U_IP, ' '))");
+                          "WHERE H.RENT_DATE = :RENT_DATE AND H.AREA_GUBUN = :AREA_GUBUN AND H.EQUIP_GUBUN = %1 "
+                          "AND H.EQUIP_NO = %2 AND NVL(H.U_IP, ' ') <> NVL(:U_IP, ' '))")
+        .arg(kind, no);
 }
 
 void setMultiDay(ProcContext &ctx, const PieceKey &piece, bool out)
@@ -423,13 +470,22 @@ void setMultiDay(ProcContext &ctx, const PieceKey &piece, bool out)
                  piece.params());
 }
 
-void releaseOwnHold(ProcContext &ctx, const PieceKey &piece)
+// Only this workstation's holds: a piece shown at the desk may meanwhile be
+// held by another desk. The pieces share the rental date.
+void releaseOwnHolds(ProcContext &ctx, QList<PieceKey> pieces)
 {
-    if (piece.no.isEmpty())
+    pieces.removeIf([](const PieceKey &p) { return p.no.isEmpty(); });
+    if (pieces.isEmpty())
         return;
-    ctx.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN AND "
-                            "EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO AND NVL(U_IP, ' ') = NVL(:U_IP, ' ')"),
-             merged(piece.params(), {{QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}}));
+    const QString date = pieces.first().date;
+    inParts(pieces.size(), [&](int from, int n) {
+        QVariantHash params{{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}};
+        const QString list = pieceList(pieces, from, n, params);
+        ctx.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND NVL(U_IP, ' ') = NVL(:U_IP, ' ') AND "
+                                "(AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN ")
+                     + list,
+                 params);
+    });
 }
 
 bool rentsOut(const QString &state)
@@ -437,30 +493,76 @@ bool rentsOut(const QString &state)
     return state == kDayRental || state == kMultiDay;
 }
 
-void saveRentalRow(ProcContext &ctx)
+// The rental key as typed, before anything is read: date, area, number, sequence.
+void checkRentalKey(const ProcContext &ctx)
 {
-    const QString status = editStatus(ctx);
     requireDate(ctx, QStringLiteral("ARENT_DATE"), QStringLiteral("*대여일자"), true);
     requireText(ctx, QStringLiteral("AAREA_GUBUN"), QStringLiteral("*지역구분"));
     requireText(ctx, QStringLiteral("ARENT_NO"), QStringLiteral("대여번호"));
     requireNumber(ctx, QStringLiteral("ARENT_NO"), QStringLiteral("대여번호"), 10);
     requireNumber(ctx, QStringLiteral("ARENT_SEQ"), QStringLiteral("대여순번"), 4);
+}
 
-    const QVariantHash key = rentalKey(ctx);
-    // The header row guards its rows: a second desk adding to the same rental
-    // waits here. Once locked, it stays locked to the end of the transaction,
-    // so the rows after the first of a save do not lock it again.
+// The header row guards its rows: a second desk adding to the same rental
+// waits here. Once locked, it stays locked to the end of the transaction, so
+// the rows after the first of a save do not lock it again.
+void lockRentalHeader(ProcContext &ctx)
+{
     const QString guard = QStringLiteral("EB040MS\x1f%1\x1f%2\x1f%3")
                               .arg(ctx.in(QStringLiteral("ARENT_DATE")), ctx.in(QStringLiteral("AAREA_GUBUN")),
                                    ctx.in(QStringLiteral("ARENT_NO")));
-    if (!ctx.session().holdsGuard(guard)) {
-        if (ctx.exec(sql("UPDATE EB040MS SET U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE "
-                         "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
-                     merged(audit(ctx), key))
-            == 0)
-            ProcContext::fail(QStringLiteral("대여번호 %1 의 대여자료가 존재하지 않습니다.").arg(ctx.in(QStringLiteral("ARENT_NO"))));
-        ctx.session().noteGuard(guard);
-    }
+    if (ctx.session().holdsGuard(guard))
+        return;
+    if (ctx.exec(sql("UPDATE EB040MS SET U_EMP_NO = :U_EMP_NO, U_IP = :U_IP, U_DATE = $NOW WHERE RENT_DATE = :RENT_DATE "
+                     "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
+                 merged(audit(ctx), rentalKey(ctx)))
+        == 0)
+        ProcContext::fail(QStringLiteral("대여번호 %1 의 대여자료가 존재하지 않습니다.").arg(ctx.in(QStringLiteral("ARENT_NO"))));
+    ctx.session().noteGuard(guard);
+}
+
+// What a row to be written says of itself: its piece, state and inputs.
+// Returns the piece.
+PieceKey checkRentalRow(const ProcContext &ctx)
+{
+    // Every row hands out one piece; a day-rental row without a number would also
+    // empty the desks' free lists (NOT IN over a NULL).
+    requireText(ctx, QStringLiteral("AEQUIP_GUBUN"), QStringLiteral("*장비구분"));
+    requireText(ctx, QStringLiteral("AEQUIP_NO"), QStringLiteral("*장비번호"));
+    const QString state = ctx.in(QStringLiteral("ARENT_STAT"));
+    if (state != QLatin1String("D") && state != QLatin1String("S") && state != QLatin1String("R"))
+        ProcContext::fail(QStringLiteral("대여상태를 선택하십시요"));
+    requireNumber(ctx, QStringLiteral("AHEIGHT"), QStringLiteral("신장"), 3);
+    requireNumber(ctx, QStringLiteral("AWEIGHT"), QStringLiteral("체중"), 3);
+    requireNumber(ctx, QStringLiteral("ABINDING"), QStringLiteral("바인딩강도"), 3, true);
+    requireDate(ctx, QStringLiteral("ASVRL_RENT_FROM_DATE"), QStringLiteral("연일대여기간"), false);
+    requireDate(ctx, QStringLiteral("ASVRL_RENT_TO_DATE"), QStringLiteral("연일대여기간"), false);
+    const QString from = ctx.in(QStringLiteral("ASVRL_RENT_FROM_DATE"));
+    const QString to = ctx.in(QStringLiteral("ASVRL_RENT_TO_DATE"));
+    if (!from.isEmpty() && !to.isEmpty() && to < from)
+        ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
+    ctx.checkInputs(QStringLiteral("EB040DT"), captions());
+    return {ctx.in(QStringLiteral("ARENT_DATE")), ctx.in(QStringLiteral("AAREA_GUBUN")), ctx.in(QStringLiteral("AEQUIP_GUBUN")),
+            ctx.in(QStringLiteral("AEQUIP_NO"))};
+}
+
+// The row's own columns; a blank input is stored as NULL.
+const char *const kRentalColumns[] = {"TICKET_KIND", "RENT_STAT", "EQUIP_GUBUN", "EQUIP_NO", "RENT_NAME", "TEL_NO",
+                                      "HEIGHT", "WEIGHT", "SHOES_SIZE", "BINDING", "ZIP_CODE", "ADDR1", "ADDR2",
+                                      "SVRL_RENT_FROM_DATE", "SVRL_RENT_TO_DATE", "REMARK"};
+
+QString rentalColumn(const ProcContext &ctx, const char *column)
+{
+    const QString v = ctx.in(QLatin1Char('A') + QLatin1String(column));
+    return v.trimmed().isEmpty() ? QString() : v;
+}
+
+void saveRentalRow(ProcContext &ctx)
+{
+    const QString status = editStatus(ctx);
+    checkRentalKey(ctx);
+    const QVariantHash key = rentalKey(ctx);
+    lockRentalHeader(ctx);
 
     QString seq = ctx.in(QStringLiteral("ARENT_SEQ"));
     RowSet old;
@@ -489,38 +591,17 @@ void saveRentalRow(ProcContext &ctx)
         return;
     }
 
-    // Every row hands out one piece; a day-rental row without a number would also
-    // empty the desks' free lists (NOT IN over a NULL).
-    requireText(ctx, QStringLiteral("AEQUIP_GUBUN"), QStringLiteral("*장비구분"));
-    requireText(ctx, QStringLiteral("AEQUIP_NO"), QStringLiteral("*장비번호"));
+    const PieceKey piece = checkRentalRow(ctx);
     const QString state = ctx.in(QStringLiteral("ARENT_STAT"));
-    if (state != QLatin1String("D") && state != QLatin1String("S") && state != QLatin1String("R"))
-        ProcContext::fail(QStringLiteral("대여상태를 선택하십시요"));
-    const PieceKey piece{date, area, ctx.in(QStringLiteral("AEQUIP_GUBUN")), ctx.in(QStringLiteral("AEQUIP_NO"))};
-    requireNumber(ctx, QStringLiteral("AHEIGHT"), QStringLiteral("신장"), 3);
-    requireNumber(ctx, QStringLiteral("AWEIGHT"), QStringLiteral("체중"), 3);
-    requireNumber(ctx, QStringLiteral("ABINDING"), QStringLiteral("바인딩강도"), 3, true);
-    requireDate(ctx, QStringLiteral("ASVRL_RENT_FROM_DATE"), QStringLiteral("연일대여기간"), false);
-    requireDate(ctx, QStringLiteral("ASVRL_RENT_TO_DATE"), QStringLiteral("연일대여기간"), false);
-    const QString from = ctx.in(QStringLiteral("ASVRL_RENT_FROM_DATE"));
-    const QString to = ctx.in(QStringLiteral("ASVRL_RENT_TO_DATE"));
-    if (!from.isEmpty() && !to.isEmpty() && to < from)
-        ProcContext::fail(QStringLiteral("연일대여기간을(를) 정확히 입력하십시오."));
-    ctx.checkInputs(QStringLiteral("EB040DT"), captions());
-
     const QHash<QString, PieceState> states = lockPieces(ctx, {oldPiece, piece});
     const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
-    const bool checked = rentsOut(state) && !piece.no.isEmpty();
+    const bool checked = rentsOut(state);
     if (checked)
         ensurePieceRentable(stateOf(states, piece), piece, samePiece && oldState == kMultiDay);
 
     QVariantHash row = merged(audit(ctx), key);
-    for (const char *column : {"TICKET_KIND", "RENT_STAT", "EQUIP_GUBUN", "EQUIP_NO", "RENT_NAME", "TEL_NO", "HEIGHT", "WEIGHT",
-                               "SHOES_SIZE", "BINDING", "ZIP_CODE", "ADDR1", "ADDR2", "SVRL_RENT_FROM_DATE", "SVRL_RENT_TO_DATE",
-                               "REMARK"}) {
-        const QString c = QString::fromLatin1(column);
-        row.insert(c, ctx.in(QLatin1Char('A') + c).trimmed().isEmpty() ? QString() : ctx.in(QLatin1Char('A') + c));
-    }
+    for (const char *column : kRentalColumns)
+        row.insert(QString::fromLatin1(column), rentalColumn(ctx, column));
     const QString free = checked ? pieceFreeCondition() : QStringLiteral("1 = 1");
     row.insert(QStringLiteral("OWN_SEQ"), status == QLatin1String("1") ? seq : QStringLiteral("0"));
 
@@ -559,7 +640,151 @@ void saveRentalRow(ProcContext &ctx)
     if (state == kMultiDay)
         setMultiDay(ctx, piece, true);
     // The piece is on a saved row now; the desk's hold has done its work.
-    releaseOwnHold(ctx, piece);
+    releaseOwnHolds(ctx, {piece});
+}
+
+// New rows of one rental from one desk, each checked by checkRentalRow,
+// written together: their pieces locked at once, the rows inserted by one
+// statement per part under the same condition as one by one, and the desk's
+// holds of them released at once. A row refused sets `at` to its call.
+void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at)
+{
+    ProcContext &first = calls[rows.first()];
+    const QVariantHash key = rentalKey(first);
+    QList<PieceKey> pieces;
+    for (int i : rows)
+        pieces << PieceKey{key.value(QStringLiteral("RENT_DATE")).toString(), key.value(QStringLiteral("AREA_GUBUN")).toString(),
+                           calls.at(i).in(QStringLiteral("AEQUIP_GUBUN")), calls.at(i).in(QStringLiteral("AEQUIP_NO"))};
+    at = rows.first();
+    const QHash<QString, PieceState> states = lockPieces(first, pieces);
+
+    // As one by one: a piece the lock found unfit fails its row, and so does a
+    // piece an earlier row of these has out already (the condition of the
+    // insert does not see the rows of its own statement).
+    QSet<QString> taken;
+    for (int k = 0; k < rows.size(); ++k) {
+        at = rows.at(k);
+        if (!rentsOut(calls.at(at).in(QStringLiteral("ARENT_STAT"))))
+            continue;
+        const PieceKey &piece = pieces.at(k);
+        ensurePieceRentable(stateOf(states, piece), piece, false);
+        if (taken.contains(pieceId(piece)))
+            ProcContext::fail(kBusy);
+        taken.insert(pieceId(piece));
+    }
+
+    // VALUES names its columns column1, column2, ... on both engines: the
+    // sequence, whether the piece goes out, then kRentalColumns. PostgreSQL
+    // types them as text, hence the casts of the numbers.
+    QStringList select{QStringLiteral("CAST(V.column1 AS NUMERIC)")};
+    for (int c = 0; c < int(std::size(kRentalColumns)); ++c) {
+        const QString column = QStringLiteral("V.column%1").arg(c + 3);
+        const QLatin1String name(kRentalColumns[c]);
+        select << (name == QLatin1String("HEIGHT") || name == QLatin1String("WEIGHT") || name == QLatin1String("BINDING")
+                       ? QStringLiteral("CAST(%1 AS NUMERIC)").arg(column)
+                       : column);
+    }
+    const QString columns = QStringList(std::begin(kRentalColumns), std::end(kRentalColumns)).join(QStringLiteral(", "));
+    inParts(rows.size(), [&](int from, int n) {
+        at = rows.at(from);
+        // The header lock keeps the sequence to this desk.
+        const qlonglong last = first.scalar(QStringLiteral("SELECT NVL(MAX(RENT_SEQ), 0) FROM EB040DT WHERE RENT_DATE = :RENT_DATE "
+                                                           "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
+                                            key)
+                                  .toLongLong();
+        QVariantHash params = merged(audit(first), key);
+        params.insert(QStringLiteral("OWN_SEQ"), QStringLiteral("0"));
+        QStringList values;
+        for (int k = 0; k < n; ++k) {
+            const ProcContext &ctx = calls.at(rows.at(from + k));
+            const QString p = QStringLiteral("R%1_").arg(k);
+            QStringList row{QLatin1Char(':') + p + QStringLiteral("SEQ"), QLatin1Char(':') + p + QStringLiteral("OUT")};
+            params.insert(p + QStringLiteral("SEQ"), QString::number(last + k + 1));
+            params.insert(p + QStringLiteral("OUT"), rentsOut(ctx.in(QStringLiteral("ARENT_STAT"))) ? QStringLiteral("Y") : QStringLiteral("N"));
+            for (const char *column : kRentalColumns) {
+                row << QLatin1Char(':') + p + QLatin1String(column);
+                params.insert(p + QLatin1String(column), rentalColumn(ctx, column));
+            }
+            values << QLatin1Char('(') + row.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        const int written = first.exec(
+            sql("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, %1, RENT_TIME, INPUT_EMP_NO, INPUT_IP, "
+                "INPUT_DATE, U_EMP_NO, U_IP, U_DATE) SELECT :RENT_DATE, :AREA_GUBUN, :RENT_NO, %2, TO_CHAR(SYSDATE(), 'HH24MI'), "
+                ":U_EMP_NO, :U_IP, $NOW, :U_EMP_NO, :U_IP, $NOW FROM (VALUES %3) V WHERE V.column2 = 'N' OR (%4)")
+                .arg(columns, select.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                     pieceFreeCondition(QStringLiteral("V.column5"), QStringLiteral("V.column6"))),
+            params);
+        if (written == n)
+            return;
+        // The first row whose piece is out on another row or held at another desk.
+        const RowSet saved = first.select(QStringLiteral("SELECT RENT_SEQ FROM EB040DT WHERE RENT_DATE = :RENT_DATE AND "
+                                                         "AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO AND RENT_SEQ > :LAST"),
+                                          merged(key, {{QStringLiteral("LAST"), last}}));
+        QSet<qlonglong> seqs;
+        for (int i = 0; i < saved.rowCount(); ++i)
+            seqs.insert(saved.text(i, 0).toLongLong());
+        for (int k = 0; k < n; ++k)
+            if (!seqs.contains(last + k + 1)) {
+                at = rows.at(from + k);
+                break;
+            }
+        ProcContext::fail(kBusy);
+    });
+    for (int k = 0; k < rows.size(); ++k)
+        if (calls.at(rows.at(k)).in(QStringLiteral("ARENT_STAT")) == kMultiDay) {
+            at = rows.at(k);
+            setMultiDay(first, pieces.at(k), true);
+        }
+    at = rows.first();
+    releaseOwnHolds(first, pieces);
+}
+
+bool sameRental(const ProcContext &a, const ProcContext &b)
+{
+    for (const QString &name : {QStringLiteral("ARENT_DATE"), QStringLiteral("AAREA_GUBUN"), QStringLiteral("ARENT_NO"),
+                                QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")})
+        if (a.in(name) != b.in(name))
+            return false;
+    return true;
+}
+
+// The rows of a save: new rows of one rental are written together, every
+// other row as saveRentalRow writes it, all in the order given.
+void saveRentalRows(QList<ProcContext> &calls, int &at)
+{
+    QList<int> pending;
+    const auto flush = [&] {
+        const int current = at;
+        if (!pending.isEmpty())
+            insertRentalRows(calls, pending, at);
+        pending.clear();
+        at = current;
+    };
+    for (at = 0; at < calls.size(); ++at) {
+        ProcContext &ctx = calls[at];
+        if (!pending.isEmpty() && !sameRental(calls.at(pending.first()), ctx))
+            flush();
+        try {
+            if (editStatus(ctx) != QLatin1String("2")) {
+                flush();
+                saveRentalRow(ctx);
+                continue;
+            }
+            checkRentalKey(ctx);
+            lockRentalHeader(ctx);
+            checkRentalRow(ctx);
+        } catch (...) {
+            // One by one, the rows before would have been written first and
+            // may have failed first.
+            const int failed = at;
+            flush();
+            at = failed;
+            throw;
+        }
+        pending << at;
+    }
+    at = int(calls.size()) - 1;
+    flush();
 }
 
 void holdOrRelease(ProcContext &ctx)
@@ -570,7 +795,7 @@ void holdOrRelease(ProcContext &ctx)
     if (status == QLatin1String("3")) {
         // Only this workstation's hold: a saved row's piece shown at the desk may
         // meanwhile be held by another desk.
-        releaseOwnHold(ctx, piece);
+        releaseOwnHolds(ctx, {piece});
         return;
     }
     if (status != QLatin1String("2"))
@@ -630,7 +855,7 @@ void registerEquipmentProcedures(ProcCatalog &catalog)
                  QStringLiteral("ABINDING"), QStringLiteral("AZIP_CODE"), QStringLiteral("AADDR1"), QStringLiteral("AADDR2"),
                  QStringLiteral("ASVRL_RENT_FROM_DATE"), QStringLiteral("ASVRL_RENT_TO_DATE"), QStringLiteral("AREMARK"),
                  QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")},
-                saveRentalRow);
+                saveRentalRow, saveRentalRows);
     catalog.add(QStringLiteral("PR_EBI040_03"),
                 {QStringLiteral("ARENT_DATE"), QStringLiteral("AAREA_GUBUN"), QStringLiteral("AEQUIP_GUBUN"),
                  QStringLiteral("AEQUIP_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
