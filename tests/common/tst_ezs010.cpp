@@ -45,18 +45,6 @@ public:
     MaskEdit *to() const { return m_wmeDateTo; }
 };
 
-QStringList gridRows(DataGrid *grid)
-{
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << grid->cell(r, c);
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 } // namespace
 
 class TestEzs010 : public QObject

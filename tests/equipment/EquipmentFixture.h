@@ -118,9 +118,4 @@ inline QStringList freeList(Session &s, const QString &area = QStringLiteral("M"
     return out;
 }
 
-inline QString scalar(Session &s, const QString &sql)
-{
-    return SqlQuery::select(s, sql).scalarText();
-}
-
 } // namespace EquipmentFixture

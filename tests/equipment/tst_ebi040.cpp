@@ -39,15 +39,6 @@ QString deskCodes()
         "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('E0011', '270', '270');");
 }
 
-template <class T>
-T *child(QWidget *screen, const char *name)
-{
-    T *w = screen->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qWarning("no child %s", name);
-    return w;
-}
-
 } // namespace
 
 // The rental desk end to end: opened from the menu, one rental held, saved,

@@ -22,10 +22,7 @@ class TestEquipmentMasters : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine, const QString &codes)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(script() + codes);
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, script() + codes);
     }
 
 private slots:

@@ -133,33 +133,25 @@ private slots:
         PresenterGuard presenter;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
         auto screen = openScreen(program);
         QVERIFY(screen->bbtSearchClick());
         QVERIFY(presenter->messages.isEmpty());
-        const bool printedOk = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(printedOk);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
 
         const QString text = readPdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         if (!screen->total().isEmpty())
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("합계\\s+") + screen->total() + QStringLiteral("\\b"))),
                      qPrintable(text));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("report.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(sheet.size(), 3 + screen->rgrGrid()->rowCount());
         QCOMPARE(sheet.at(0).toArray().at(0).toString(), screen->windowTitle());
-        QStringList sheetTitles;
-        for (const QJsonValue &v : sheet.at(2).toArray())
-            sheetTitles << v.toString();
+        const QStringList sheetTitles = sheetRow(sheet, 2);
         QCOMPARE(sheetTitles, titles);
     }
 

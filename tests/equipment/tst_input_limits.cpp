@@ -37,16 +37,8 @@ class TestInputLimits : public QObject
     Q_OBJECT
 
     // One database per engine; every row leaves only rows of its own value behind.
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
-    Session &open(const QString &engine)
-    {
-        std::unique_ptr<TestDatabase> &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            db->exec(script());
-        }
-        return db->session();
-    }
+    EngineDatabases m_dbs{script()};
+    Session &open(const QString &engine) { return m_dbs.session(engine); }
 
 private slots:
     void cleanupTestCase() { m_dbs.clear(); }

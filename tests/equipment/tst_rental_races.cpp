@@ -29,14 +29,7 @@ QVariantHash rowOf(const QString &status, const QString &rentNo, const QString &
 // A rental row saved as the desk saves it: inside a transaction of its own.
 QString saveRow(Session &s, const QVariantHash &params)
 {
-    try {
-        Transaction tx(s);
-        call(s, QStringLiteral("PR_EBI040_02"), params);
-        tx.commit();
-        return {};
-    } catch (const DbError &e) {
-        return e.message();
-    }
+    return callAsDesk(s, QStringLiteral("PR_EBI040_02"), params);
 }
 
 // New rows saved together, as the screen saves them: all or nothing.
@@ -62,24 +55,31 @@ class TestRentalRaces : public QObject
 {
     Q_OBJECT
 
-    // One database and one set of desks per engine, shared by the races; each
-    // race has pieces of its own.
-    struct Resort
-    {
-        std::unique_ptr<TestDatabase> db;
-        std::unique_ptr<DeskPool> desks;
-        QString rentNo[kDesks];
-    };
-    std::map<QString, Resort> m_resorts;
-    Resort *m_resort = nullptr;
-
     enum Race { TwoRent, HoldWhileSaved, Reopen, Races };
     static QString pieceOf(Race race, int trial) { return QStringLiteral("%1").arg(10000 + race * kTrials + trial, 5, 10, QLatin1Char('0')); }
     static QString batchPiece(int trial, int k) { return QString::number(10000 + Races * kTrials + trial * kBatch + k); }
 
-    Session &session() { return m_resort->db->session(); }
-    QStringList runOnce(const DeskPool::Job &job) { return m_resort->desks->runOnce(job); }
-    QString rentNo(int desk) const { return m_resort->rentNo[desk]; }
+    // One database and one set of desks per engine, shared by the races; each
+    // race has pieces of its own, each desk a receipt of its own.
+    RaceResorts m_resorts{kDesks, [](TestDatabase &db) {
+        db.exec(script());
+        QString pieces;
+        for (int t = 0; t < Races * kTrials + kTrials * kBatch; ++t)
+            pieces += QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN, EQUIP_RENT_YN) "
+                                     "VALUES ('M', 'CS', '%1', '170', 'Y');")
+                          .arg(10000 + t);
+        db.exec(pieces);
+        QStringList rentNos;
+        for (int d = 0; d < kDesks; ++d)
+            rentNos << call(db.session(), QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"), {}, QStringLiteral("M"), deskIp(d)))
+                           .value(QStringLiteral("ANEW_RENT_NO"))
+                           .toString();
+        return rentNos;
+    }};
+
+    Session &session() { return m_resorts.session(); }
+    QStringList runOnce(const DeskPool::Job &job) { return m_resorts.runOnce(job); }
+    QString rentNo(int desk) const { return m_resorts.prepared().at(desk); }
 
     // Rows that have the piece out on the day (for the day or several), and holds of it.
     QPair<int, int> outAndHeld(const QString &piece)
@@ -93,37 +93,12 @@ class TestRentalRaces : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        ProcCatalog::instance(); // registered before any desk thread asks for it
-    }
     void init()
     {
         QFETCH(QString, engine);
-        Resort &r = m_resorts[engine];
-        m_resort = &r;
-        if (r.db)
-            return;
-        r.db = std::make_unique<TestDatabase>(engine);
-        r.db->exec(script());
-        QString pieces;
-        for (int t = 0; t < Races * kTrials + kTrials * kBatch; ++t)
-            pieces += QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN, EQUIP_RENT_YN) "
-                                     "VALUES ('M', 'CS', '%1', '170', 'Y');")
-                          .arg(10000 + t);
-        r.db->exec(pieces);
-        for (int d = 0; d < kDesks; ++d)
-            r.rentNo[d] = call(r.db->session(), QStringLiteral("PR_EBI040_01"), header(QStringLiteral("2"), {}, QStringLiteral("M"), deskIp(d)))
-                              .value(QStringLiteral("ANEW_RENT_NO"))
-                              .toString();
-        r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
+        m_resorts.use(engine);
     }
-    void cleanupTestCase()
-    {
-        for (auto &[engine, r] : m_resorts)
-            r.desks.reset(); // the desks' connections go before their databases
-        m_resorts.clear();
-    }
+    void cleanupTestCase() { m_resorts.clear(); }
 
     // Two desks save a day-rental row for the same free piece at once.
     void twoDesksRentOneFreePiece_data() { addEngineRows(); }

@@ -133,9 +133,7 @@ private slots:
         QFETCH(QString, intake);
         QFETCH(bool, typed);
         QFETCH(QString, release);
-        TestDatabase db(QStringLiteral("sqlite"));
-        db.exec(QString::fromUtf8(kCodes));
-        db.attachToDataModule();
+        const auto db = openAttached(QStringLiteral("sqlite"), QString::fromUtf8(kCodes));
         PresenterGuard presenter;
         auto form = openDesk();
         QVERIFY(form);
@@ -185,9 +183,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        TestDatabase db(QStringLiteral("sqlite"));
-        db.exec(QString::fromUtf8(kCodes));
-        db.attachToDataModule();
+        const auto db = openAttached(QStringLiteral("sqlite"), QString::fromUtf8(kCodes));
         PresenterGuard presenter;
         auto form = openDesk();
         QVERIFY(form);
@@ -342,9 +338,7 @@ private slots:
     {
         QFETCH(QString, season);
         QFETCH(QString, message);
-        TestDatabase db(QStringLiteral("sqlite"));
-        db.exec(QString::fromUtf8(kCodes));
-        db.attachToDataModule();
+        const auto db = openAttached(QStringLiteral("sqlite"), QString::fromUtf8(kCodes));
         PresenterGuard presenter;
         TfrmEBI050 form;
         form.show();
@@ -362,10 +356,8 @@ private:
     // The desk after a search of season 04, area M.
     std::unique_ptr<TfrmEBI050> openDesk()
     {
-        auto form = std::make_unique<TfrmEBI050>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
+        auto form = openScreen<TfrmEBI050>();
+        if (!form)
             return nullptr;
         form->findChild<QLineEdit *>(QStringLiteral("edtSeason"))->setText(QStringLiteral("04"));
         if (!form->bbtSearchClick())

@@ -55,12 +55,6 @@ inline QString failure(Session &s, const QString &proc, const QVariantHash &para
     return procFailure(s, proc, params);
 }
 
-inline QString scalar(Session &s, const QString &sql)
-{
-    const RowSet r = SqlQuery::select(s, sql);
-    return r.isEmpty() ? QString() : r.text(0, 0);
-}
-
 inline QVariantHash game(const QString &status, const QString &seq = {}, const QString &name = QStringLiteral("회전 대회"))
 {
     return {{QStringLiteral("AGAME_DATE"), kExamDate},        {QStringLiteral("ASEQ_NO"), seq},

@@ -24,22 +24,7 @@ class TestEdiScreens : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine, const QString &more = {})
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(script() + more);
-        db->attachToDataModule();
-        return db;
-    }
-
-    // Shows and activates the screen, so that leaving a field is a real focus change.
-    template <class Form>
-    static std::unique_ptr<Form> show()
-    {
-        auto form = std::make_unique<Form>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            return nullptr;
-        return form;
+        return openAttached(engine, script() + more);
     }
 
     static void setDate(QWidget *form, const QString &ymd)
@@ -93,7 +78,7 @@ private slots:
         QFETCH(QString, engine);
         auto db = open(engine);
         PresenterGuard presenter;
-        auto form = show<TfrmEDI010>();
+        auto form = openScreen<TfrmEDI010>();
         QVERIFY(form);
         setDate(form.get(), kExamDate);
         QVERIFY(form->bbtSearchClick());
@@ -153,7 +138,7 @@ private slots:
         QFETCH(QString, message);
         auto db = open(engine);
         PresenterGuard presenter;
-        auto form = show<TfrmEDI020>();
+        auto form = openScreen<TfrmEDI020>();
         QVERIFY(form);
         type(form.get(), QStringLiteral("edtSeason"), kSeason);
         QVERIFY(form->bbtSearchClick());
@@ -186,7 +171,7 @@ private slots:
         auto db = open(engine, QStringLiteral("INSERT INTO ED020DT (SEASON_GUBUN, EXAMINE_DATE, RECV_NO, EXAMINER_A, EXAMINER_B, EXAMINER_C) "
                                               "VALUES ('03', '20040110', 1, 'A', 'B', 'C');"));
         PresenterGuard presenter;
-        auto form = show<TfrmEDI020>();
+        auto form = openScreen<TfrmEDI020>();
         QVERIFY(form);
         type(form.get(), QStringLiteral("edtSeason"), kSeason);
         QVERIFY(form->bbtSearchClick());
@@ -223,7 +208,7 @@ private slots:
         auto db = open(engine, QStringLiteral("INSERT INTO ED020MS (SEASON_GUBUN, RECV_NO, APPLY_DATE, ENTRY_NAME_KOR, ID_NO, MOBILE_NO, APPLY_CLASS) "
                                               "VALUES ('03', 7, '20040107', '정하나', '9001012345678', '010', '02');"));
         PresenterGuard presenter;
-        auto form = show<TfrmEDI030>();
+        auto form = openScreen<TfrmEDI030>();
         QVERIFY(form);
         type(form.get(), QStringLiteral("edtSeason"), kSeason);
         setDate(form.get(), kExamDate);
@@ -255,7 +240,7 @@ private slots:
         auto db = open(engine, QStringLiteral("INSERT INTO ED020DT (SEASON_GUBUN, EXAMINE_DATE, RECV_NO, EXAMINER_A, PFLUG_BOGEN_A, EXAMINER_B, "
                                               "EXAMINER_C) VALUES ('03', '20040110', 2, '가', 7, '나', '다');"));
         PresenterGuard presenter;
-        auto form = show<TfrmEDI030>();
+        auto form = openScreen<TfrmEDI030>();
         QVERIFY(form);
         type(form.get(), QStringLiteral("edtSeason"), kSeason);
         setDate(form.get(), kExamDate);

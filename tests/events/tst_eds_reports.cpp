@@ -73,18 +73,6 @@ std::unique_ptr<TfrmEZS010> screenOf(const QString &program)
     return screen;
 }
 
-QStringList gridRows(const DataGrid *grid, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << grid->cell(r, f);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
 } // namespace
 
 class TestEdsReports : public QObject
@@ -93,13 +81,12 @@ class TestEdsReports : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(script() + judgedFixture()
-                 + QStringLiteral("INSERT INTO ED010MS (GAME_DATE, SEQ_NO, GAME_NAME, SOCIETY_NAME, SLOPE, SLOPE_AMT, GAME_CONTENT, PROBLEM) "
-                                  "VALUES ('20040110', 1, '회전 대회', '강원스키협회', 'C01', 1500000, '대회전', '안개');"
-                                  "INSERT INTO ED010MS (GAME_DATE, SEQ_NO, GAME_NAME, SLOPE, SLOPE_AMT) VALUES ('20040110', 2, '모굴 대회', 'Z9', 0);"));
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine,
+                            script() + judgedFixture()
+                                + QStringLiteral("INSERT INTO ED010MS (GAME_DATE, SEQ_NO, GAME_NAME, SOCIETY_NAME, SLOPE, SLOPE_AMT, GAME_CONTENT, "
+                                                 "PROBLEM) VALUES ('20040110', 1, '회전 대회', '강원스키협회', 'C01', 1500000, '대회전', '안개');"
+                                                 "INSERT INTO ED010MS (GAME_DATE, SEQ_NO, GAME_NAME, SLOPE, SLOPE_AMT) "
+                                                 "VALUES ('20040110', 2, '모굴 대회', 'Z9', 0);"));
     }
 
 private slots:
@@ -233,13 +220,12 @@ private slots:
 
         // What the template receives as its third condition line.
         QString third = QStringLiteral("(not printed)");
-        const Report::OutputHandler previous = Report::installOutputHandler([&](Report &report, Report::Action) {
-            third = report.element(QStringLiteral("qrlCondition"))->text;
-            return true;
-        });
-        const bool ok = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(ok);
+        QVERIFY(withReportOutput(
+            [&](Report &report, Report::Action) {
+                third = report.element(QStringLiteral("qrlCondition"))->text;
+                return true;
+            },
+            [&] { return screen->bbtPrintClick(); }));
         QCOMPARE(third, printed);
     }
 
@@ -310,24 +296,18 @@ private slots:
         PresenterGuard presenter;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
         auto screen = screenOf(program);
         QVERIFY(screen->bbtSearchClick());
         QVERIFY(presenter->messages.isEmpty());
-        const bool printedOk = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(printedOk);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
 
         const QString text = readPdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("report.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const bool grouped = titles.first().contains(QLatin1Char('/'));
         const int titleRow = grouped ? 3 : 2;

@@ -5,15 +5,6 @@
 using namespace LockerFixture;
 
 namespace {
-QStringList column(Session &s, const QString &sql)
-{
-    const RowSet r = SqlQuery::select(s, sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i)
-        out << r.text(i, 0);
-    return out;
-}
-
 QStringList lockers(Session &s)
 {
     return column(s, QStringLiteral("SELECT LOCKER_TYPE || LOCKER_NO FROM EH020MS WHERE SEASON_YEAR = '2026' ORDER BY TO_NUMBER(LOCKER_NO)"));

@@ -23,19 +23,6 @@ QString deskName(int desk)
     return QString::fromUtf16(names[desk]);
 }
 
-// One call as the desk makes it: in a transaction of its own.
-QString run(Session &s, const QString &proc, const QVariantHash &params)
-{
-    try {
-        Transaction tx(s);
-        callProc(s, proc, params);
-        tx.commit();
-        return {};
-    } catch (const DbError &e) {
-        return e.message();
-    }
-}
-
 QStringList unexpected(const QStringList &answers, const QStringList &refusals)
 {
     QStringList odd;
@@ -59,16 +46,17 @@ class TestLockerRaces : public QObject
 {
     Q_OBJECT
 
-    struct Resort
-    {
-        std::unique_ptr<TestDatabase> db;
-        std::unique_ptr<DeskPool> desks;
-    };
-    std::map<QString, Resort> m_resorts;
-    Resort *m_resort = nullptr;
+    RaceResorts m_resorts{kDesks, [](TestDatabase &db) {
+        Session &s = db.session();
+        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), kTrials);          // sales
+        addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("1001"), 3 * kTrials);   // moves
+        addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("2001"), 2 * kTrials);   // cancel against move
+        addBatchedBlock(s, QStringLiteral("K"), QStringLiteral("3001"), kTrials);       // changes on one listed sale
+        return QStringList();
+    }};
 
-    Session &session() { return m_resort->db->session(); }
-    QStringList runOnce(const DeskPool::Job &job) { return m_resort->desks->runOnce(job); }
+    Session &session() { return m_resorts.session(); }
+    QStringList runOnce(const DeskPool::Job &job) { return m_resorts.runOnce(job); }
 
     static QString no(int n) { return QString::number(n); }
 
@@ -81,31 +69,12 @@ class TestLockerRaces : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        ProcCatalog::instance(); // registered before any desk thread asks for it
-    }
     void init()
     {
         QFETCH(QString, engine);
-        Resort &r = m_resorts[engine];
-        m_resort = &r;
-        if (r.db)
-            return;
-        r.db = std::make_unique<TestDatabase>(engine);
-        Session &s = r.db->session();
-        addBatchedBlock(s, QStringLiteral("S"), QStringLiteral("1"), kTrials);          // sales
-        addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("1001"), 3 * kTrials);   // moves
-        addBatchedBlock(s, QStringLiteral("L"), QStringLiteral("2001"), 2 * kTrials);   // cancel against move
-        addBatchedBlock(s, QStringLiteral("K"), QStringLiteral("3001"), kTrials);       // changes on one listed sale
-        r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
+        m_resorts.use(engine);
     }
-    void cleanupTestCase()
-    {
-        for (auto &[engine, r] : m_resorts)
-            r.desks.reset(); // the desks' connections go before their databases
-        m_resorts.clear();
-    }
+    void cleanupTestCase() { m_resorts.clear(); }
 
     // Every desk sells the same unsold locker to its own guest and saves.
     void desksSellOneLocker_data() { addEngineRows(); }
@@ -119,7 +88,7 @@ private slots:
             for (int d = 0; d < kDesks; ++d)
                 sales[d] = sale(session(), locker, deskName(d), QStringLiteral("150000"), deskIp(d));
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return run(s, QStringLiteral("PR_EHI020_01"), sales[desk]);
+                return callAsDesk(s, QStringLiteral("PR_EHI020_01"), sales[desk]);
             });
             const QString owner = buyer(session(), locker);
             const int winners = int(answers.count(QString()));
@@ -151,7 +120,7 @@ private slots:
             const QVariantHash moves[2] = {changeCancel(session(), a, QStringLiteral("4"), target, deskIp(0)),
                                            changeCancel(session(), b, QStringLiteral("4"), target, deskIp(1))};
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return desk < 2 ? run(s, QStringLiteral("PR_EHI020_03"), moves[desk]) : QString();
+                return desk < 2 ? callAsDesk(s, QStringLiteral("PR_EHI020_03"), moves[desk]) : QString();
             });
             const int winner = answers.at(0).isEmpty() && answers.at(1) == refused   ? 0
                                : answers.at(1).isEmpty() && answers.at(0) == refused ? 1
@@ -181,7 +150,7 @@ private slots:
             const QVariantHash calls[2] = {changeCancel(session(), a, QStringLiteral("3"), {}, deskIp(0)),
                                            changeCancel(session(), a, QStringLiteral("4"), target, deskIp(1))};
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return desk < 2 ? run(s, QStringLiteral("PR_EHI020_03"), calls[desk]) : QString();
+                return desk < 2 ? callAsDesk(s, QStringLiteral("PR_EHI020_03"), calls[desk]) : QString();
             });
             const int penalties = count(session(), QStringLiteral("SELECT COUNT(*) FROM EH030MS WHERE LOCKER_NO = :N"),
                                         {{QStringLiteral("N"), a}});
@@ -221,7 +190,7 @@ private slots:
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
                 if (desk >= 3)
                     return QString();
-                return run(s, desk == 0 ? QStringLiteral("PR_EHI020_03") : QStringLiteral("PR_EHI020_01"), calls[desk]);
+                return callAsDesk(s, desk == 0 ? QStringLiteral("PR_EHI020_03") : QStringLiteral("PR_EHI020_01"), calls[desk]);
             });
             const QStringList mine = answers.mid(0, 3);
             const int winner = int(mine.indexOf(QString()));
@@ -258,7 +227,7 @@ private slots:
             const QString seq = SqlQuery::select(session(), QStringLiteral("SELECT MAX(SEQ_NO) FROM EH010MS")).scalarText();
             const QVariantHash batch = block({}, seq, QStringLiteral("F"), first, 2);
             const QStringList answers = runOnce([&](int, Session &s, std::mt19937 &) {
-                return run(s, QStringLiteral("PR_EHI010_02"), batch);
+                return callAsDesk(s, QStringLiteral("PR_EHI010_02"), batch);
             });
             const int made = count(session(), QStringLiteral("SELECT COUNT(*) FROM EH020MS WHERE TO_NUMBER(LOCKER_NO) BETWEEN :F AND :F + 1"),
                                    {{QStringLiteral("F"), first.toInt()}});

@@ -53,7 +53,7 @@ QString pdfOf(ReportViewer &viewer, const QTemporaryDir &dir)
 class TestLockerReports : public QObject
 {
     Q_OBJECT
-    std::map<QString, std::unique_ptr<TestDatabase>> m_demo;
+    DemoDatabases m_demo;
     QTemporaryDir m_dir;
 
 private slots:
@@ -145,18 +145,16 @@ private slots:
     void demoResort()
     {
         QFETCH(QString, engine);
-        auto &db = m_demo[engine];
-        db = std::make_unique<TestDatabase>(engine);
-        Schema::loadDemoData(db->session());
+        TestDatabase &db = m_demo.get(engine);
         const QString from = QDate::currentDate().addDays(-30).toString(QStringLiteral("yyyyMMdd"));
         const QString to = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
         ReportViewer viewer;
-        viewer.setSession(&db->session());
+        viewer.setSession(&db.session());
         viewer.resize(900, 700);
         QVERIFY2(ShowReport(&viewer, TfrmEHS040::ReportFile, {from, to}), qPrintable(viewer.message()));
         QVERIFY(viewer.pageCount() >= 1);
         QVERIFY(viewer.rowCount(0) >= 3);
-        const RowSet sums = SqlQuery::select(db->session(),
+        const RowSet sums = SqlQuery::select(db.session(),
                                              QStringLiteral("SELECT COUNT(*), SUM(SALE_AMT) FROM EH020MS "
                                                             "WHERE SALE_DATE >= :F AND SALE_DATE <= :T"),
                                              {{QStringLiteral("F"), from}, {QStringLiteral("T"), to}});

@@ -61,10 +61,7 @@ class TestLockerScreens : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(codes());
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, codes());
     }
 
     // Lockers 1-3 and 10 of type S, 101 of type L; 2 sold, 3 sold and cancelled.

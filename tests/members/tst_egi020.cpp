@@ -40,15 +40,6 @@ QVariantHash member(const QString &status, const QString &no, const QString &nam
             {QStringLiteral("AU_EMP_NO"), QStringLiteral("20040001")}, {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.1")}};
 }
 
-QStringList rows(Session &s, const QString &sql)
-{
-    const RowSet r = SqlQuery::select(s, sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i)
-        out << r.text(i, 0);
-    return out;
-}
-
 void retype(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
@@ -67,10 +58,7 @@ class TestEgi020 : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(members());
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, members());
     }
 
     static std::unique_ptr<TfrmEGI020> show()
@@ -117,7 +105,7 @@ private slots:
         change.insert(QStringLiteral("AGUEST_TYPE"), QStringLiteral("300"));
         change.insert(QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("31"));
         callProc(s, QStringLiteral("PR_EGI020_01"), change);
-        QCOMPARE(rows(s, QStringLiteral("SELECT MEMBER_NO || '/' || MEMBER_GROUP_CODE || '/' || GUEST_TYPE || '/' || COALESCE(GOLF_CODE, '-') "
+        QCOMPARE(column(s, QStringLiteral("SELECT MEMBER_NO || '/' || MEMBER_GROUP_CODE || '/' || GUEST_TYPE || '/' || COALESCE(GOLF_CODE, '-') "
                                         "FROM BA040MS WHERE MEMBER_NO IN ('2000000007', '2000000008') ORDER BY MEMBER_NO")),
                  (QStringList{QStringLiteral("2000000007/31/300/-"), QStringLiteral("2000000008/20/250/99")}));
     }
@@ -151,7 +139,7 @@ private slots:
         p.insert(QStringLiteral("AUSE_DATE_TO"), QStringLiteral("20271231"));
         p.insert(field, value);
         QCOMPARE(procFailure(db->session(), QStringLiteral("PR_EGI020_01"), p), message);
-        QCOMPARE(rows(db->session(), QStringLiteral("SELECT COUNT(*) FROM BA040MS")), QStringList{QStringLiteral("5")});
+        QCOMPARE(column(db->session(), QStringLiteral("SELECT COUNT(*) FROM BA040MS")), QStringList{QStringLiteral("5")});
     }
 
     void filterByUsePeriod_data()
@@ -203,7 +191,7 @@ private slots:
         QCOMPARE(edit(*form, 0)->text(), QStringLiteral("2000000008"));
         retype(edit(*form, 21), QStringLiteral("010-1234-5678"));
         QVERIFY(form->bbtSaveClick());
-        QCOMPARE(rows(db->session(), QStringLiteral("SELECT MEMBER_NO || '/' || MEMBER_NAME || '/' || MOBILE_TEL || '/' || SEX_CODE || '/' "
+        QCOMPARE(column(db->session(), QStringLiteral("SELECT MEMBER_NO || '/' || MEMBER_NAME || '/' || MOBILE_TEL || '/' || SEX_CODE || '/' "
                                                      "|| GUEST_TYPE FROM BA040MS WHERE MEMBER_NAME = '새회원'")),
                  QStringList{QStringLiteral("2000000008/새회원/010-1234-5678/1/250")});
     }
@@ -220,7 +208,7 @@ private slots:
         QCOMPARE(listed(*form), QStringList{QStringLiteral("2000000007")});
         retype(edit(*form, 17), QStringLiteral("02-555-1212"));
         QVERIFY(form->bbtSaveClick());
-        QCOMPARE(rows(db->session(), QStringLiteral("SELECT HOME_TEL || '/' || MEMBER_GROUP_CODE || '/' || GUEST_TYPE || '/' || GOLF_CODE "
+        QCOMPARE(column(db->session(), QStringLiteral("SELECT HOME_TEL || '/' || MEMBER_GROUP_CODE || '/' || GUEST_TYPE || '/' || GOLF_CODE "
                                                      "|| '/' || USE_ROOM_TYPE || '/' || BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = '2000000007'")),
                  QStringList{QStringLiteral("02-555-1212/31/300/12/05/CARD")});
     }
@@ -252,7 +240,7 @@ private slots:
         edit(*form, field)->setText(value);
         QVERIFY(!form->bbtSaveClick());
         QCOMPARE(presenter->lastText(), message);
-        QCOMPARE(rows(db->session(), QStringLiteral("SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = '2000000001'")),
+        QCOMPARE(column(db->session(), QStringLiteral("SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = '2000000001'")),
                  QStringList{QStringLiteral("오늘끝")});
     }
 

@@ -60,13 +60,4 @@ inline QVariantHash with(QVariantHash base, const QVariantHash &changes)
     return base;
 }
 
-inline QStringList column(Session &s, const QString &sql)
-{
-    const RowSet r = SqlQuery::select(s, sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i)
-        out << r.text(i, 0);
-    return out;
-}
-
 } // namespace PatrolFixture

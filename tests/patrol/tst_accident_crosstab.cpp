@@ -80,27 +80,6 @@ void setPeriod(TfrmAccidentCrossTab *screen, const QString &from, const QString 
     screen->findChild<MaskEdit *>(QStringLiteral("wmeDateTo"))->setValue(to);
 }
 
-// Every shown cell of a row joined by "|".
-QStringList gridRows(const DataGrid *grid)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << grid->cell(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList footers(const DataGrid *grid)
-{
-    QStringList out;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        out << grid->footerText(c);
-    return out;
-}
-
 QStringList repeated(int n, const QString &text)
 {
     return QStringList(n, text);
@@ -114,10 +93,7 @@ class TestAccidentCrossTab : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(QString::fromUtf8(kFixture));
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, QString::fromUtf8(kFixture));
     }
 
 private slots:
@@ -278,7 +254,7 @@ private slots:
         QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
         const DataGrid *grid = screen->rgrGrid();
         QCOMPARE(gridRows(grid), rows);
-        QCOMPARE(footers(grid), footer);
+        QCOMPARE(gridFooters(grid), footer);
         // A row that counts anything in its columns is yellow; the total alone does not count.
         const int buckets = grid->columnCount() - 2;
         for (int r = 0; r < grid->rowCount(); ++r) {
@@ -295,7 +271,7 @@ private slots:
             QCOMPARE(drawn.at(r), rows.at(r).section(QLatin1Char('|'), -1).section(QLatin1Char('('), 0, 0).trimmed().toDouble());
         QVERIFY(screen->bbtCancelClick());
         QVERIFY(screen->chart()->figure().isEmpty());
-        QCOMPARE(footers(grid).mid(1), repeated(grid->columnCount() - 1, QStringLiteral("0")));
+        QCOMPARE(gridFooters(grid).mid(1), repeated(grid->columnCount() - 1, QStringLiteral("0")));
     }
 
     void refusedDate_data()
@@ -386,24 +362,18 @@ private slots:
         PresenterGuard presenter;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
         auto screen = screenOf(program);
         setPeriod(screen.get(), from, QString());
         QVERIFY(screen->bbtSearchClick());
-        const bool printedOk = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(printedOk);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
         QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
         const QString text = readPdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("report.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const DataGrid *grid = screen->rgrGrid();
         QCOMPARE(sheet.size(), 3 + grid->rowCount());

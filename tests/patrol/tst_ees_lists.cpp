@@ -57,7 +57,7 @@ std::unique_ptr<TfrmEES020> screenOf(const QString &program, const QDate &from, 
     return screen;
 }
 
-QStringList gridRows(const DataGrid *grid, const QStringList &fields)
+QStringList shownRows(const DataGrid *grid, const QStringList &fields)
 {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r) {
@@ -77,10 +77,7 @@ class TestEesLists : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(QString::fromUtf8(PatrolFixture::kScript) + QString::fromUtf8(kAccidents));
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, QString::fromUtf8(PatrolFixture::kScript) + QString::fromUtf8(kAccidents));
     }
 
 private slots:
@@ -132,7 +129,7 @@ private slots:
         if (program == QLatin1String("EES120"))
             fields.prepend(QStringLiteral("TROB_DATE"));
         screen->bbtSearchClick();
-        QCOMPARE(gridRows(screen->rgrGrid(), fields), rows);
+        QCOMPARE(shownRows(screen->rgrGrid(), fields), rows);
         QCOMPARE(presenter->texts(), rows.isEmpty() ? QStringList{QStringLiteral("조회할 내용이 없습니다.")} : QStringList());
     }
 
@@ -149,7 +146,7 @@ private slots:
         QStringList fields;
         for (int c = 0; c < screen->rgrGrid()->columnCount(); ++c)
             fields << screen->rgrGrid()->column(c).fieldName;
-        QCOMPARE(gridRows(screen->rgrGrid(), fields),
+        QCOMPARE(shownRows(screen->rgrGrid(), fields),
                  (QStringList{QStringLiteral("1|10:40|맑음|-3.5|펭귄|드래곤리프트|김하린|여|46|800101-2234567|머리|무릎|골절|단독 넘어짐|썰매|구급차|평창병원"),
                               QStringLiteral("2||||||이도윤|남|9||||||||"),
                               QStringLiteral("3|13:05|눈|0|||박서연|여||800101-1234567|||||||")}));
@@ -191,27 +188,19 @@ private slots:
         auto screen = screenOf(program, kFirst, kFirst.addDays(2), peak);
         QCOMPARE(screen->windowTitle(), caption);
         QVERIFY(screen->bbtSearchClick());
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
-        const bool ok = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(ok);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
         QVERIFY(presenter->messages.isEmpty());
         const QString text = readPdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("list.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("list.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(sheet.at(0).toArray().at(0).toString(), caption);
         const DataGrid *grid = screen->rgrGrid();
-        QStringList lastRow;
-        for (const QJsonValue &v : sheet.last().toArray())
-            lastRow << v.toVariant().toString();
+        const QStringList lastRow = sheetRow(sheet, sheet.size() - 1);
         // Every value of the last row as the grid holds it (an empty number is
         // written as 0 by the export).
         QCOMPARE(lastRow.size(), grid->columnCount());
@@ -220,11 +209,7 @@ private slots:
                 QCOMPARE(lastRow.at(c), grid->cell(grid->rowCount() - 1, c));
         // Caption, blank, the group captions over their columns, the titles, the rows.
         QCOMPARE(sheet.size(), 4 + grid->rowCount());
-        QStringList groups, titles;
-        for (const QJsonValue &v : sheet.at(2).toArray())
-            groups << v.toString();
-        for (const QJsonValue &v : sheet.at(3).toArray())
-            titles << v.toString();
+        const QStringList groups = sheetRow(sheet, 2), titles = sheetRow(sheet, 3);
         QVERIFY2(groups.contains(QStringLiteral("사고장소")) && groups.contains(QStringLiteral("부상자")), qPrintable(groups.join(u',')));
         QCOMPARE(titles.first(), program == QLatin1String("EES020") ? QStringLiteral("사고번호") : QStringLiteral("사고일자"));
         QVERIFY(titles.contains(QStringLiteral("주민등록번호")));
@@ -236,14 +221,13 @@ private slots:
         auto db = open(QStringLiteral("sqlite"));
         PresenterGuard presenter;
         bool printed = false;
-        const Report::OutputHandler previous = Report::installOutputHandler([&](Report &, Report::Action) {
-            printed = true;
-            return true;
-        });
         auto screen = screenOf(QStringLiteral("EES120"), kFirst, kFirst, 0);
-        const bool ok = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(!ok);
+        QVERIFY(!withReportOutput(
+            [&](Report &, Report::Action) {
+                printed = true;
+                return true;
+            },
+            [&] { return screen->bbtPrintClick(); }));
         QVERIFY(!printed);
     }
 };

@@ -24,26 +24,6 @@ namespace {
 const QString kDate = QStringLiteral("20051224");
 const QString kSaved = QStringLiteral("정상적으로 저장 되었습니다.");
 
-template <class T>
-T *child(QWidget *form, const char *name)
-{
-    auto *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
-template <class T>
-std::unique_ptr<T> openScreen()
-{
-    auto form = std::make_unique<T>();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
-
 // Drags a marker by (dx, dy) as the mouse would: press, one move, release.
 void drag(QWidget *marker, const QPoint &by)
 {

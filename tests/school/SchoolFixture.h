@@ -102,18 +102,4 @@ inline QVariantHash validRow(const QString &proc, const QString &status, const Q
     return p;
 }
 
-inline QString scalar(Session &s, const QString &sql)
-{
-    return SqlQuery::select(s, sql).scalarText();
-}
-
-inline QStringList column(Session &s, const QString &sql)
-{
-    const RowSet r = SqlQuery::select(s, sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i)
-        out << r.text(i, 0);
-    return out;
-}
-
 } // namespace SchoolFixture

@@ -103,30 +103,18 @@ void fill(QWidget *screen, const QStringList &inputs)
     }
 }
 
-QStringList gridRows(const DataGrid *grid, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << grid->cell(r, f);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
 // The condition lines the template receives when the screen prints.
 QStringList printedConditions(TfrmECS000 &screen, bool *ok)
 {
     QStringList lines;
-    const Report::OutputHandler previous = Report::installOutputHandler([&](Report &report, Report::Action) {
-        for (const char *name : {"qrlCondition1", "qrlCondition2", "qrlCondition"})
-            if (const ReportElement *e = report.element(QLatin1String(name)))
-                lines << e->text;
-        return true;
-    });
-    *ok = screen.bbtPrintClick();
-    Report::installOutputHandler(previous);
+    *ok = withReportOutput(
+        [&](Report &report, Report::Action) {
+            for (const char *name : {"qrlCondition1", "qrlCondition2", "qrlCondition"})
+                if (const ReportElement *e = report.element(QLatin1String(name)))
+                    lines << e->text;
+            return true;
+        },
+        [&] { return screen.bbtPrintClick(); });
     return lines;
 }
 
@@ -138,10 +126,7 @@ class TestEcsReports : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(QString::fromUtf8(SchoolFixture::kScript) + QString::fromUtf8(kReportScript));
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, QString::fromUtf8(SchoolFixture::kScript) + QString::fromUtf8(kReportScript));
     }
 
 private slots:
@@ -484,35 +469,26 @@ private slots:
         PresenterGuard presenter;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
         auto screen = screenOf(program);
         QVERIFY(screen->bbtSearchClick());
         QVERIFY(presenter->messages.isEmpty());
-        const bool printedOk = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(printedOk);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
 
         const QString text = readPdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(simplifiedBlanks(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         if (program == QLatin1String("ECS120"))
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("합계 +5\\b"))), qPrintable(text));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("report.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(sheet.at(0).toArray().at(0).toString(), screen->windowTitle());
         // The titles stand right above the rows, under any group captions.
         const int rows = screen->rgrGrid()->rowCount();
         QVERIFY(sheet.size() > rows + 2);
-        QStringList sheetTitles;
-        for (const QJsonValue &v : sheet.at(sheet.size() - 1 - rows).toArray())
-            sheetTitles << v.toString();
-        QCOMPARE(sheetTitles, titles);
+        QCOMPARE(sheetRow(sheet, sheet.size() - 1 - rows), titles);
         if (program == QLatin1String("ECS160")) {
             const QJsonArray top = sheet.at(2).toArray(), middle = sheet.at(3).toArray();
             QCOMPARE(top.at(1).toString(), QStringLiteral("강습생"));

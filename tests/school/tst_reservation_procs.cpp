@@ -3,8 +3,6 @@
 #include <QTest>
 
 using namespace ReservationFixture;
-using SchoolFixture::column;
-using SchoolFixture::scalar;
 
 // The reservation procedures on their own: what a booking is refused for, what
 // a cancellation leaves behind, and what the base information may change.

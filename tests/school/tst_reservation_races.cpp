@@ -23,17 +23,10 @@ QString deskIp(int desk)
     return QStringLiteral("10.0.2.%1").arg(desk + 1);
 }
 
-// A call as the desk makes it: inside a transaction of its own.
-QString callAsDesk(Session &s, const QString &proc, const QVariantHash &params)
+// A call as the desk makes it: all or nothing, in a transaction of its own.
+QString deskCall(Session &s, const QString &proc, const QVariantHash &params)
 {
-    try {
-        Transaction tx(s, Transaction::AllOrNothing);
-        callProc(s, proc, params);
-        tx.commit();
-        return {};
-    } catch (const DbError &e) {
-        return e.message();
-    }
+    return callAsDesk(s, proc, params, Transaction::AllOrNothing);
 }
 
 } // namespace
@@ -45,16 +38,10 @@ class TestReservationRaces : public QObject
 {
     Q_OBJECT
 
-    struct Resort
-    {
-        std::unique_ptr<TestDatabase> db;
-        std::unique_ptr<DeskPool> desks;
-    };
-    std::map<QString, Resort> m_resorts;
-    Resort *m_resort = nullptr;
+    RaceResorts m_resorts{kDesks};
 
-    Session &session() { return m_resort->db->session(); }
-    QStringList runOnce(const DeskPool::Job &job) { return m_resort->desks->runOnce(job); }
+    Session &session() { return m_resorts.session(); }
+    QStringList runOnce(const DeskPool::Job &job) { return m_resorts.runOnce(job); }
     void exec(const QString &sql, const QVariantHash &params) { SqlQuery::execute(session(), sql, params); }
     int count(const QString &sql, const QString &day)
     {
@@ -74,26 +61,12 @@ class TestReservationRaces : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        ProcCatalog::instance(); // registered before any desk thread asks for it
-    }
     void init()
     {
         QFETCH(QString, engine);
-        Resort &r = m_resorts[engine];
-        m_resort = &r;
-        if (r.db)
-            return;
-        r.db = std::make_unique<TestDatabase>(engine);
-        r.desks = std::make_unique<DeskPool>(r.db->settings(), kDesks);
+        m_resorts.use(engine);
     }
-    void cleanupTestCase()
-    {
-        for (auto &[engine, r] : m_resorts)
-            r.desks.reset(); // the desks' connections go before their databases
-        m_resorts.clear();
-    }
+    void cleanupTestCase() { m_resorts.clear(); }
 
     // A slot for 6 with 1 place taken; two desks each book the last 5 at once.
     void twoDesksBookTheLastPlaces_data() { addEngineRows(); }
@@ -106,7 +79,7 @@ private slots:
             addSlot(day, 6);
             addReservation(day, QStringLiteral("20000001"), 1);
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return callAsDesk(s, QStringLiteral("PR_ECI050_01"),
+                return deskCall(s, QStringLiteral("PR_ECI050_01"),
                                   reservation(QStringLiteral("1"), day, QStringLiteral("010101"),
                                               QStringLiteral("3000000%1").arg(desk), QStringLiteral("5"), {}, deskIp(desk)));
             });
@@ -135,7 +108,7 @@ private slots:
             addSlot(day, 6);
             addReservation(day, QStringLiteral("20000001"), 2);
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return callAsDesk(s, QStringLiteral("PR_ECI050_01"),
+                return deskCall(s, QStringLiteral("PR_ECI050_01"),
                                   reservation(QStringLiteral("2"), day, QStringLiteral("010101"), QStringLiteral("20000001"), {},
                                               QStringLiteral("창구%1").arg(desk), deskIp(desk)));
             });
@@ -161,7 +134,7 @@ private slots:
         for (int t = 0; t < kTrials; ++t) {
             const QString day = dayOf(2, t);
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
-                return callAsDesk(s, QStringLiteral("PR_ECI040_01"),
+                return deskCall(s, QStringLiteral("PR_ECI040_01"),
                                   slotRow(QStringLiteral("2"), day, QStringLiteral("010101"), QString::number(4 + desk), deskIp(desk)));
             });
             notOne += answers.count(QString()) != 1;
@@ -186,9 +159,9 @@ private slots:
             addSlot(day, 4);
             const QStringList answers = runOnce([&](int desk, Session &s, std::mt19937 &) {
                 if (desk == 0)
-                    return callAsDesk(s, QStringLiteral("PR_ECI040_01"),
+                    return deskCall(s, QStringLiteral("PR_ECI040_01"),
                                       slotRow(QStringLiteral("3"), day, QStringLiteral("010101"), {}, deskIp(desk)));
-                return callAsDesk(s, QStringLiteral("PR_ECI050_01"),
+                return deskCall(s, QStringLiteral("PR_ECI050_01"),
                                   reservation(QStringLiteral("1"), day, QStringLiteral("010101"), QStringLiteral("30000001"),
                                               QStringLiteral("4"), {}, deskIp(desk)));
             });

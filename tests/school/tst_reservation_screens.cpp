@@ -17,19 +17,8 @@
 #include <QTimer>
 
 using namespace ReservationFixture;
-using SchoolFixture::column;
-using SchoolFixture::scalar;
 
 namespace {
-
-template <class T>
-T *child(QWidget *form, const char *name)
-{
-    auto *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
 
 // Types a number into the field and leaves it, so that its look-up runs.
 void typeAndLeave(QWidget *form, const char *name, const QString &text, const char *leaveTo)
@@ -41,17 +30,6 @@ void typeAndLeave(QWidget *form, const char *name, const QString &text, const ch
     QTest::keyClicks(w, text);
     child<QWidget>(form, leaveTo)->setFocus();
     QApplication::processEvents();
-}
-
-template <class T>
-std::unique_ptr<T> openScreen()
-{
-    auto form = std::make_unique<T>();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
 }
 
 // Answers the reason dialog once it is open: OK with the reason, or closed

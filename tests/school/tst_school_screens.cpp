@@ -26,15 +26,6 @@ using namespace SchoolFixture;
 
 namespace {
 
-template <class T>
-T *child(QWidget *form, const char *name)
-{
-    auto *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no %s", name);
-    return w;
-}
-
 // Types into a field as the user would (Hangul arrives whole, as an input
 // method commits it) and leaves it, so that its look-up runs.
 void type(QWidget *form, const char *name, const QString &text, const char *leaveTo = nullptr)
@@ -67,17 +58,6 @@ void chooseFirst()
         dialog->bbtSearchClick();
         dialog->bbtOKClick();
     });
-}
-
-template <class T>
-std::unique_ptr<T> openScreen()
-{
-    auto form = std::make_unique<T>();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
 }
 
 // A club trainee row that passes every check.

@@ -12,37 +12,30 @@ class TestOracle : public QObject
 {
     Q_OBJECT
 
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+    EngineDatabases m_dbs{
+        // T_ORA: numbers, texts and NULLs of the shapes the statements read.
+        QStringLiteral(
+            "CREATE TABLE T_ORA (K VARCHAR(2) PRIMARY KEY, N NUMERIC(10,2), S VARCHAR(10), Y NUMERIC(1), A1 VARCHAR(20), A2 VARCHAR(20));"
+            "INSERT INTO T_ORA VALUES ('01', 1, '21', 2, '서울특별시', NULL);"
+            "INSERT INTO T_ORA VALUES ('02', 2, '11', 3, '강원도', '평창군');"
+            "INSERT INTO T_ORA VALUES ('03', 2, NULL, 2, NULL, NULL);"
+            "INSERT INTO T_ORA VALUES ('04', NULL, '', NULL, NULL, NULL);"
+            // Rights: level L1 has A and B; E1 is at L1, gets C added and B removed;
+            // E2 has no level and gets D added.
+            "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'A', '에이', 1);"
+            "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'B', '비', 2);"
+            "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'C', '씨', 3);"
+            "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'D', '디', 4);"
+            "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'H', '숨김', 0);"
+            "INSERT INTO ZA130MS VALUES ('E1', 'PRJ', 'L1');"
+            "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'A');"
+            "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'B');"
+            "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'H');"
+            "INSERT INTO ZA150MS VALUES ('E1', 'PRJ', 'C', 'Y');"
+            "INSERT INTO ZA150MS VALUES ('E1', 'PRJ', 'B', 'N');"
+            "INSERT INTO ZA150MS VALUES ('E2', 'PRJ', 'D', 'Y');")};
 
-    Session &sessionFor(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            // T_ORA: numbers, texts and NULLs of the shapes the statements read.
-            db->exec(QStringLiteral(
-                "CREATE TABLE T_ORA (K VARCHAR(2) PRIMARY KEY, N NUMERIC(10,2), S VARCHAR(10), Y NUMERIC(1), A1 VARCHAR(20), A2 VARCHAR(20));"
-                "INSERT INTO T_ORA VALUES ('01', 1, '21', 2, '서울특별시', NULL);"
-                "INSERT INTO T_ORA VALUES ('02', 2, '11', 3, '강원도', '평창군');"
-                "INSERT INTO T_ORA VALUES ('03', 2, NULL, 2, NULL, NULL);"
-                "INSERT INTO T_ORA VALUES ('04', NULL, '', NULL, NULL, NULL);"
-                // Rights: level L1 has A and B; E1 is at L1, gets C added and B removed;
-                // E2 has no level and gets D added.
-                "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'A', '에이', 1);"
-                "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'B', '비', 2);"
-                "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'C', '씨', 3);"
-                "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'D', '디', 4);"
-                "INSERT INTO ZA050MS VALUES ('PRJ', 'M1', 'H', '숨김', 0);"
-                "INSERT INTO ZA130MS VALUES ('E1', 'PRJ', 'L1');"
-                "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'A');"
-                "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'B');"
-                "INSERT INTO ZA140MS VALUES ('PRJ', 'L1', 'H');"
-                "INSERT INTO ZA150MS VALUES ('E1', 'PRJ', 'C', 'Y');"
-                "INSERT INTO ZA150MS VALUES ('E1', 'PRJ', 'B', 'N');"
-                "INSERT INTO ZA150MS VALUES ('E2', 'PRJ', 'D', 'Y');"));
-        }
-        return db->session();
-    }
+    Session &sessionFor(const QString &engine) { return m_dbs.session(engine); }
 
 private slots:
     void cleanupTestCase() { m_dbs.clear(); }

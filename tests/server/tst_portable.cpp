@@ -14,29 +14,22 @@ class TestPortable : public QObject
 {
     Q_OBJECT
 
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+    EngineDatabases m_dbs{
+        // Codes stored as text ("02" and "2" both occur), blank and NULL texts,
+        // times as hhmm, a label table with a code nobody uses.
+        QStringLiteral(
+            "CREATE TABLE T_PORT (K VARCHAR(2) PRIMARY KEY, CODE VARCHAR(2), N NUMERIC(5), GRP VARCHAR(2), SUB VARCHAR(2),"
+            " T VARCHAR(10), HH VARCHAR(4));"
+            "INSERT INTO T_PORT VALUES ('01', '02', 2, 'A', 'x', '  ', '1305');"
+            "INSERT INTO T_PORT VALUES ('02', '10', 10, 'A', 'y', 'ab', NULL);"
+            "INSERT INTO T_PORT VALUES ('03', NULL, NULL, 'B', 'x', NULL, '0900');"
+            "INSERT INTO T_PORT VALUES ('04', '2', 2, 'B', NULL, '', '13');"
+            "CREATE TABLE T_LBL (CODE VARCHAR(2) PRIMARY KEY, NAME VARCHAR(10));"
+            "INSERT INTO T_LBL VALUES ('02', 'two');"
+            "INSERT INTO T_LBL VALUES ('10', 'ten');"
+            "INSERT INTO T_LBL VALUES ('99', 'none');")};
 
-    Session &sessionFor(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            // Codes stored as text ("02" and "2" both occur), blank and NULL texts,
-            // times as hhmm, a label table with a code nobody uses.
-            db->exec(QStringLiteral(
-                "CREATE TABLE T_PORT (K VARCHAR(2) PRIMARY KEY, CODE VARCHAR(2), N NUMERIC(5), GRP VARCHAR(2), SUB VARCHAR(2),"
-                " T VARCHAR(10), HH VARCHAR(4));"
-                "INSERT INTO T_PORT VALUES ('01', '02', 2, 'A', 'x', '  ', '1305');"
-                "INSERT INTO T_PORT VALUES ('02', '10', 10, 'A', 'y', 'ab', NULL);"
-                "INSERT INTO T_PORT VALUES ('03', NULL, NULL, 'B', 'x', NULL, '0900');"
-                "INSERT INTO T_PORT VALUES ('04', '2', 2, 'B', NULL, '', '13');"
-                "CREATE TABLE T_LBL (CODE VARCHAR(2) PRIMARY KEY, NAME VARCHAR(10));"
-                "INSERT INTO T_LBL VALUES ('02', 'two');"
-                "INSERT INTO T_LBL VALUES ('10', 'ten');"
-                "INSERT INTO T_LBL VALUES ('99', 'none');"));
-        }
-        return db->session();
-    }
+    Session &sessionFor(const QString &engine) { return m_dbs.session(engine); }
 
 private slots:
     void cleanupTestCase() { m_dbs.clear(); }

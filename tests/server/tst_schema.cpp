@@ -22,18 +22,9 @@ class TestSchema : public QObject
 {
     Q_OBJECT
 
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
-
     // One demo database per engine, shared by the cases below.
-    Session &demo(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            Schema::loadDemoData(db->session());
-        }
-        return db->session();
-    }
+    DemoDatabases m_dbs;
+    Session &demo(const QString &engine) { return m_dbs.session(engine); }
 
     static QVariantHash params(std::initializer_list<std::pair<const char *, const char *>> list)
     {

@@ -107,13 +107,6 @@ QStringList menuOf(TfrmZZMain &w)
     return out;
 }
 
-void showActive(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
 QAction *windowEntry(TfrmZZMain &w, const QString &programId)
 {
     for (QAction *a : w.windowMenu()->actions())
@@ -278,7 +271,7 @@ private slots:
     void closingTabs()
     {
         TestMain w;
-        showActive(&w);
+        QVERIFY(showActive(&w));
         w.OpenProgram(QStringLiteral("하나"), QStringLiteral("T1"));
         w.OpenProgram(QStringLiteral("둘"), QStringLiteral("T2"));
         w.OpenProgram(QStringLiteral("셋"), QStringLiteral("T3"));
@@ -324,7 +317,7 @@ private slots:
         LauncherLink::setServerName(name);
 
         TestMain w;
-        showActive(&w);
+        QVERIFY(showActive(&w));
         for (int i = 0; i < 3; ++i)
             w.OpenProgram(QStringLiteral("화면"), QStringLiteral("T%1").arg(i));
         if (refusing >= 0)
@@ -352,7 +345,7 @@ private slots:
     void resizeReachesEveryScreen()
     {
         TestMain w;
-        showActive(&w);
+        QVERIFY(showActive(&w));
         w.OpenProgram(QStringLiteral("하나"), QStringLiteral("T1"));
         w.OpenProgram(QStringLiteral("둘"), QStringLiteral("T2"));
         w.resize(1300, 900);

@@ -64,13 +64,6 @@ StatusBar *statusBarOf(QWidget *form)
 {
     return form->findChild<StatusBar *>(QStringLiteral("stbMessage"));
 }
-
-void showActive(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
 } // namespace
 
 class TestZZI : public QObject
@@ -139,7 +132,7 @@ private slots:
     void modes()
     {
         auto *screen = new TestScreen;
-        showActive(screen);
+        QVERIFY(showActive(screen));
         const auto enabled = [screen](const char *name) {
             auto *w = screen->findChild<QWidget *>(QLatin1String(name));
             return w && w->isEnabled();
@@ -183,7 +176,7 @@ private slots:
         QFETCH(int, saves);
         PresenterGuard presenter;
         auto *screen = new TestScreen;
-        showActive(screen);
+        QVERIFY(showActive(screen));
         if (editMode)
             screen->BeginEdit();
         if (hideSave)
@@ -212,7 +205,7 @@ private slots:
         QFETCH(QColor, entered);
         QFETCH(QColor, left);
         auto *screen = new TestScreen;
-        showActive(screen);
+        QVERIFY(showActive(screen));
         screen->BeginEdit();
         auto *w = screen->findChild<QWidget *>(input);
         w->setFocus();
@@ -228,7 +221,7 @@ private slots:
     void closesItselfAsWindow()
     {
         QPointer<TestScreen> screen = new TestScreen;
-        showActive(screen);
+        QVERIFY(showActive(screen));
         screen->ShowStatus(QStringLiteral("조회했습니다."));
         QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("bbtClose")), Qt::LeftButton);
         QTRY_VERIFY(screen.isNull());

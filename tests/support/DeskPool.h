@@ -1,12 +1,15 @@
 #pragma once
 #include "DbError.h"
+#include "ProcCatalog.h"
 #include "Session.h"
+#include "TestSupport.h"
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <barrier>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -87,4 +90,69 @@ inline QStringList UnexpectedAnswers(const QStringList &answers, const QStringLi
         if (!a.isEmpty() && std::none_of(refusals.cbegin(), refusals.cend(), [&](const QString &r) { return a.startsWith(r); }))
             odd << a;
     return odd;
+}
+
+// One database and one set of desks per engine for a whole race test: made
+// the first time a row of the engine starts (use() from init(), after the
+// engine is fetched) and kept, since setting them up costs more than a race.
+// setUp fills a new database before its desks connect; what it returns stays
+// with the engine's resort (such as one number per desk).
+class RaceResorts
+{
+public:
+    using SetUp = std::function<QStringList(TestDatabase &db)>;
+
+    RaceResorts(int desks, SetUp setUp = {}) : m_deskCount(desks), m_setUp(std::move(setUp)) {}
+    ~RaceResorts() { clear(); }
+
+    void use(const QString &engine)
+    {
+        Resort &r = m_resorts[engine];
+        m_current = &r;
+        if (r.db)
+            return;
+        ProcCatalog::instance(); // registered before any desk thread asks for it
+        r.db = std::make_unique<TestDatabase>(engine);
+        if (m_setUp)
+            r.prepared = m_setUp(*r.db);
+        r.desks = std::make_unique<DeskPool>(r.db->settings(), m_deskCount);
+    }
+    void clear()
+    {
+        for (auto &[engine, r] : m_resorts)
+            r.desks.reset(); // the desks' connections go before their databases
+        m_resorts.clear();
+        m_current = nullptr;
+    }
+
+    Session &session() { return m_current->db->session(); }
+    QStringList runOnce(const DeskPool::Job &job) { return m_current->desks->runOnce(job); }
+    const QStringList &prepared() const { return m_current->prepared; }
+
+private:
+    struct Resort
+    {
+        std::unique_ptr<TestDatabase> db;
+        std::unique_ptr<DeskPool> desks;
+        QStringList prepared;
+    };
+    int m_deskCount;
+    SetUp m_setUp;
+    std::map<QString, Resort> m_resorts;
+    Resort *m_current = nullptr;
+};
+
+// One call as a desk makes it, in a transaction of its own; the refusal's
+// message, empty when it went through.
+inline QString callAsDesk(Session &s, const QString &proc, const QVariantHash &params,
+                          Transaction::Mode mode = Transaction::Partial)
+{
+    try {
+        Transaction tx(s, mode);
+        callProc(s, proc, params);
+        tx.commit();
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
+    }
 }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "DataGrid.h"
 #include "DbError.h"
 #include "ReportViewer.h"
 #include "Schema.h"
@@ -6,6 +7,7 @@
 #include "SqlScript.h"
 #include "StoredProc.h"
 #include "ZZD000.h"
+#include <QApplication>
 #include <QAtomicInt>
 #include <QColor>
 #include <QImage>
@@ -136,15 +138,27 @@ TestDatabase::TestDatabase(const QString &engine, bool withSchema)
         Schema::create(*m_session);
 }
 
-TestDatabase &DemoDatabases::get(const QString &engine)
+std::unique_ptr<TestDatabase> openAttached(const QString &engine, const QString &script)
+{
+    auto db = std::make_unique<TestDatabase>(engine);
+    db->exec(script);
+    db->attachToDataModule();
+    return db;
+}
+
+EngineDatabases::EngineDatabases(const QString &script) : m_setUp([script](TestDatabase &db) { db.exec(script); }) {}
+
+TestDatabase &EngineDatabases::get(const QString &engine)
 {
     auto &db = m_dbs[engine];
     if (!db) {
         db = std::make_unique<TestDatabase>(engine);
-        Schema::loadDemoData(db->session());
+        m_setUp(*db);
     }
     return *db;
 }
+
+DemoDatabases::DemoDatabases() : EngineDatabases([](TestDatabase &db) { Schema::loadDemoData(db.session()); }) {}
 
 TestDatabase::~TestDatabase()
 {
@@ -266,6 +280,75 @@ QString readPdfText(const QString &path)
     return simplifiedBlanks(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
+bool withReportOutput(const Report::OutputHandler &handler, const std::function<bool()> &action)
+{
+    struct Restore
+    {
+        Report::OutputHandler previous;
+        ~Restore() { Report::installOutputHandler(previous); }
+    } restore{Report::installOutputHandler(handler)};
+    return action();
+}
+
+bool printToPdf(const QString &pdfPath, const std::function<bool()> &print)
+{
+    return withReportOutput([&](Report &report, Report::Action) { return report.exportPdf(pdfPath); }, print);
+}
+
+QString missingTexts(const QString &text, const QStringList &expected)
+{
+    QStringList missing;
+    for (const QString &e : expected)
+        if (!text.contains(simplifiedBlanks(e)))
+            missing << e;
+    return missing.isEmpty() ? QString() : missing.join(QStringLiteral(", ")) + QStringLiteral(" not in:\n") + text;
+}
+
+QJsonArray exportAndReadBack(ScriptedPresenter &presenter, const QString &path, const std::function<QString()> &exportFile,
+                             QString *error)
+{
+    presenter.nextSaveName = path;
+    const QString written = exportFile();
+    if (written != path) {
+        *error = QStringLiteral("the export wrote \"%1\", not \"%2\"").arg(written, path);
+        return {};
+    }
+    error->clear();
+    return readXlsValues(written, error);
+}
+
+QStringList sheetRow(const QJsonArray &sheet, int row)
+{
+    QStringList out;
+    for (const QJsonValue &v : sheet.at(row).toArray())
+        out << v.toVariant().toString();
+    return out;
+}
+
+QStringList gridRows(const DataGrid *grid, const QStringList &fields)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        if (fields.isEmpty())
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells << grid->cell(r, c);
+        else
+            for (const QString &f : fields)
+                cells << grid->cell(r, f);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList gridFooters(const DataGrid *grid)
+{
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        out << grid->footerText(c);
+    return out;
+}
+
 void checkDesignPrints(Session &session, const QString &file, const QStringList &values, const QString &title,
                        const QStringList &figureSql, const QString &pdfPath, int minRows)
 {
@@ -315,10 +398,31 @@ double LeastContrast(const QImage &image, const QRect &area, const QColor &text)
     return least;
 }
 
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
 void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QString scalar(Session &session, const QString &sql)
+{
+    return SqlQuery::select(session, sql).scalarText();
+}
+
+QStringList column(Session &session, const QString &sql)
+{
+    const RowSet r = SqlQuery::select(session, sql);
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out << r.text(i, 0);
+    return out;
 }
 
 QVariantHash callProc(Session &session, const QString &proc, const QVariantHash &params)

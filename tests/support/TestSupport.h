@@ -1,5 +1,6 @@
 #pragma once
 #include "Presenter.h"
+#include "Report.h"
 #include "Session.h"
 #include <QJsonArray>
 #include <QList>
@@ -9,13 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
+#include <QWidget>
 #include <QVariantHash>
+#include <functional>
 #include <map>
 #include <memory>
 
 // A presenter that records every message and answers questions from a script
 // (default: yes). File dialogs return the scripted name; documents are not opened.
-class QWidget;
 
 class ScriptedPresenter : public Presenter
 {
@@ -113,16 +115,34 @@ private:
     QString m_pgName;
 };
 
-// The demo resort, loaded once per engine and kept while the object lives
-// (a member of the test class): loading it takes seconds.
-class DemoDatabases
+// A new database on the engine with the fixture script run, installed as the
+// data module's connection, as the screens under test find it.
+std::unique_ptr<TestDatabase> openAttached(const QString &engine, const QString &script);
+
+// One database per engine, made by setUp the first time a case asks for the
+// engine and kept while the object lives (a member of the test class), for
+// cases that share a fixture which leaves nothing behind between them.
+class EngineDatabases
 {
 public:
+    using SetUp = std::function<void(TestDatabase &db)>;
+    explicit EngineDatabases(SetUp setUp) : m_setUp(std::move(setUp)) {}
+    // A fixture given as a script of ";"-terminated statements.
+    explicit EngineDatabases(const QString &script);
     TestDatabase &get(const QString &engine);
+    Session &session(const QString &engine) { return get(engine).session(); }
     void clear() { m_dbs.clear(); }
 
 private:
+    SetUp m_setUp;
     std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+};
+
+// The demo resort: loading it takes seconds.
+class DemoDatabases : public EngineDatabases
+{
+public:
+    DemoDatabases();
 };
 
 // Path of a file in the source tree (SPORTS_SOURCE_DIR is set by CTest).
@@ -141,6 +161,31 @@ QString simplifiedBlanks(const QString &text);
 // The text of a PDF as poppler's pdftotext lays it out, blanks simplified; empty
 // when the file cannot be read.
 QString readPdfText(const QString &path);
+// Runs action with every report it puts out handed to handler instead of the
+// preview or the printer; the previous handler is back afterwards, also when
+// action throws. Returns what action returned.
+bool withReportOutput(const Report::OutputHandler &handler, const std::function<bool()> &action);
+// The same with every report written to the PDF file at pdfPath.
+bool printToPdf(const QString &pdfPath, const std::function<bool()> &print);
+// Which of the expected texts (blanks simplified) the text lacks, as a failure
+// message that shows the text; empty when it has them all.
+QString missingTexts(const QString &text, const QStringList &expected);
+
+// Answers the save dialog with path, runs the export and reads its first sheet
+// back with readXlsValues(). *error says why when the export wrote elsewhere or
+// xlrd refuses the file.
+QJsonArray exportAndReadBack(ScriptedPresenter &presenter, const QString &path, const std::function<QString()> &exportFile,
+                             QString *error);
+// One row of such a sheet as texts (a number as QVariant writes it).
+QStringList sheetRow(const QJsonArray &sheet, int row);
+
+class DataGrid;
+// Every row of a grid as its cells of the fields (every column when none is
+// named) joined by "|".
+QStringList gridRows(const DataGrid *grid, const QStringList &fields = {});
+// The footer text of every column.
+QStringList gridFooters(const DataGrid *grid);
+
 // A shipped report design shown on the session with the "/rp" values: it has
 // the title, at least minRows printed rows in its first section, and its PDF
 // (written to pdfPath) holds the title and every figure the statements count.
@@ -159,9 +204,36 @@ double LeastContrast(const QImage &image, const QRect &area, const QColor &text)
 // Column widths of that sheet in characters, by column (0 where the file gives none).
 QVector<double> readXlsColumnWidths(const QString &path, QString *error);
 
+// Shows the window and waits until it is active, so that leaving a field is a
+// real focus change; false when it never became active.
+bool showActive(QWidget *window);
+// A new screen of the type, shown active; null when it never became active.
+template <class T>
+std::unique_ptr<T> openScreen()
+{
+    auto form = std::make_unique<T>();
+    if (!showActive(form.get()))
+        return nullptr;
+    return form;
+}
+// The form's child of the type and name; a missing one ends the run, named.
+template <class T>
+T *child(QWidget *form, const char *name)
+{
+    auto *w = form->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
 // Types text into a widget one key event per character, the non-Latin ones too
 // (QTest::keyClicks knows only Latin keys).
 void typeText(QWidget *widget, const QString &text);
+
+// The first value a statement returns; empty when it returns no row.
+QString scalar(Session &session, const QString &sql);
+// The first column of every row a statement returns.
+QStringList column(Session &session, const QString &sql);
 
 // Runs a stored procedure on the session; returns its outputs. Throws DbError.
 QVariantHash callProc(Session &session, const QString &proc, const QVariantHash &params);

@@ -15,22 +15,14 @@ QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 class TestTicketDesigns : public QObject
 {
     Q_OBJECT
-    std::map<QString, std::unique_ptr<TestDatabase>> m_dbs;
+    DemoDatabases m_demo;
     QTemporaryDir m_dir;
 
-    TestDatabase &demo(const QString &engine)
-    {
-        auto &db = m_dbs[engine];
-        if (!db) {
-            db = std::make_unique<TestDatabase>(engine);
-            Schema::loadDemoData(db->session());
-        }
-        return *db;
-    }
+    TestDatabase &demo(const QString &engine) { return m_demo.get(engine); }
 
 private slots:
     void initTestCase() { Login::ExeDir = sourcePath(QString()) + QLatin1Char('/'); }
-    void cleanupTestCase() { m_dbs.clear(); }
+    void cleanupTestCase() { m_demo.clear(); }
 
     void everyDesignPrints_data()
     {

@@ -43,34 +43,6 @@ const char *const kFixture =
     "INSERT INTO EA010MS (OBSE_DATE, OBSE_TIME, OBSE_PLACE_GUBUN, TEMPERATURE, HUMIDITY, WIND_VELOCITY, WIND_DIRECTION, RADIATION, ATMOSPHERIC, SNOWFALL)"
     " VALUES ('20240114', '1200', 'A1', -20, 90, 9, 0, 0, 990, 30);";
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-
-QStringList gridRows(const DataGrid *grid, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << grid->cell(r, f);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList footers(const DataGrid *grid)
-{
-    QStringList out;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        out << grid->footerText(c);
-    return out;
-}
-
 std::unique_ptr<TfrmEAS000> placeScreen(const QString &program, const QString &place)
 {
     std::unique_ptr<TfrmEAS000> screen;
@@ -94,10 +66,7 @@ class TestWeather : public QObject
 
     std::unique_ptr<TestDatabase> open(const QString &engine)
     {
-        auto db = std::make_unique<TestDatabase>(engine);
-        db->exec(QString::fromUtf8(kFixture));
-        db->attachToDataModule();
-        return db;
+        return openAttached(engine, QString::fromUtf8(kFixture));
     }
 
 private slots:
@@ -175,7 +144,7 @@ private slots:
         QCOMPARE(gridRows(grid, {grid->column(0).fieldName, QStringLiteral("TEMPERATURE"), QStringLiteral("HUMIDITY"),
                                  QStringLiteral("SNOWFALL")}),
                  rows);
-        QCOMPARE(footers(grid), QStringList{QStringLiteral("평 균")} + footer);
+        QCOMPARE(gridFooters(grid), QStringList{QStringLiteral("평 균")} + footer);
         QCOMPARE(grid->column(7).title, QStringLiteral("적설량"));
     }
 
@@ -218,7 +187,7 @@ private slots:
         screen->findChild<QDateEdit *>(QStringLiteral("dtpDate"))->setDate(QDate(2024, 1, 16));
         QVERIFY(screen->bbtSearchClick());
         QCOMPARE(presenter->texts(), QStringList{QStringLiteral("조회할 내용이 없습니다.")});
-        QCOMPARE(footers(screen->rgrGrid()).mid(1), QStringList(7, QStringLiteral("0")));
+        QCOMPARE(gridFooters(screen->rgrGrid()).mid(1), QStringList(7, QStringLiteral("0")));
     }
 
     void chartFollowsTable_data() { addEngineRows(); }
@@ -309,30 +278,21 @@ private slots:
         PresenterGuard presenter;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        const Report::OutputHandler previous =
-            Report::installOutputHandler([&](Report &report, Report::Action) { return report.exportPdf(pdf); });
         auto screen = placeScreen(program, QStringLiteral("A1"));
         QVERIFY(screen->bbtSearchClick());
-        const bool printedOk = screen->bbtPrintClick();
-        Report::installOutputHandler(previous);
-        QVERIFY(printedOk);
+        QVERIFY(printToPdf(pdf, [&] { return screen->bbtPrintClick(); }));
         QVERIFY2(presenter->messages.isEmpty(), qPrintable(presenter->texts().join(QLatin1Char('\n'))));
-        const QString text = pdfText(pdf);
-        for (const QString &expected : std::as_const(printed))
-            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        const QString text = readPdfText(pdf);
+        const QString missing = missingTexts(text, printed);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        presenter->nextSaveName = dir.filePath(QStringLiteral("report.xls"));
-        const QString written = screen->ExportToExcel();
-        QCOMPARE(written, presenter->nextSaveName);
         QString error;
-        const QJsonArray sheet = readXlsValues(written, &error);
+        const QJsonArray sheet =
+            exportAndReadBack(*presenter, dir.filePath(QStringLiteral("report.xls")), [&] { return screen->ExportToExcel(); }, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(sheet.size(), 3 + screen->rgrGrid()->rowCount());
         QCOMPARE(sheet.at(0).toArray().at(0).toString(), screen->windowTitle());
-        QStringList sheetTitles;
-        for (const QJsonValue &v : sheet.at(2).toArray())
-            sheetTitles << v.toString();
-        QCOMPARE(sheetTitles, titles);
+        QCOMPARE(sheetRow(sheet, 2), titles);
     }
 };
 
