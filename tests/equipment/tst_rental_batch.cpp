@@ -13,9 +13,9 @@ const QString kOtherIp = QStringLiteral("10.0.0.9");
 
 // "2 D 00001": edit status, rental state and piece of a row of the save;
 // a fourth word is the sequence of an existing row.
-QVariantHash rowOf(const QString &spec, const QString &rentNo)
+QVariantHash rowOf(const QString &line, const QString &rentNo)
 {
-    const QStringList w = spec.split(QLatin1Char(' '));
+    const QStringList w = line.split(QLatin1Char(' '));
     const bool multiDay = w.at(1) == QLatin1String("S");
     return row(w.at(0), rentNo, w.value(3), w.at(1), w.at(2), multiDay ? kDate : QString(), multiDay ? QStringLiteral("20040107") : QString());
 }
@@ -147,8 +147,8 @@ private slots:
         TestDatabase db(engine);
         const QString rentNo = prepare(db, setup);
         QList<QVariantHash> calls;
-        for (const QString &spec : rows)
-            calls << rowOf(spec, rentNo);
+        for (const QString &line : rows)
+            calls << rowOf(line, rentNo);
         const Outcome single = run(db.session(), calls, false);
         const Outcome together = run(db.session(), calls, true);
         QCOMPARE(single.failed, failed);
