@@ -1,13 +1,17 @@
 // Saving 500 rental rows: through the change log and the rental procedure in
 // one transaction, as the record-entry base does, against 500 raw prepared INSERTs of the same rows
 // in one transaction. Runs on SQLite, and on PostgreSQL when SPORTS_TEST_PG_HOST
-// is set; prints both times and their ratio (best of several runs).
+// is set; prints both times and their ratio (best of several runs, "--runs N",
+// default 5), by the wall clock and by the CPU time of this process and of a
+// PostgreSQL backend on this machine, which a busy machine hardly moves.
+#include "BenchSupport.h"
 #include "ChangeLog.h"
 #include "SqlQuery.h"
 #include "ZZC000.h"
 #include "StoredProc.h"
 #include "TestSupport.h"
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,20 +21,19 @@
 namespace {
 
 constexpr int kRows = 500;
-constexpr int kRuns = 5;
 const QString kArea = QStringLiteral("M");
 
-QString day(int run) { return QStringLiteral("202401%1").arg(run + 1, 2, 10, QLatin1Char('0')); }
+QString day(int run) { return QDate(2024, 1, 1).addDays(run).toString(QStringLiteral("yyyyMMdd")); }
 QString pieceNo(int i) { return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')); }
 
-void load(Session &s)
+void load(Session &s, int runs)
 {
     QStringList values;
     for (int i = 0; i < kRows; ++i)
         values << QStringLiteral("('%1','CS','%2','150')").arg(kArea, pieceNo(i));
     s.execute(QStringLiteral("INSERT INTO EB020MS (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_SIZE_GUBUN) VALUES ")
               + values.join(QLatin1Char(',')));
-    for (int run = 0; run < kRuns; ++run)
+    for (int run = 0; run < runs; ++run)
         s.execute(QStringLiteral("INSERT INTO EB040MS (RENT_DATE, AREA_GUBUN, RENT_NO, DEAL_NAME) VALUES ('%1','%2',1,'단체')")
                       .arg(day(run), kArea));
     s.execute(QStringLiteral("ANALYZE"));
@@ -98,23 +101,33 @@ double rawInserts(Session &s, int run)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int runsAt = int(app.arguments().indexOf(QStringLiteral("--runs")));
+    const int runs = std::max(1, runsAt > 0 ? app.arguments().value(runsAt + 1).toInt() : 5);
     QTextStream out(stdout);
     for (const QString &engine : availableEngines()) {
         TestDatabase db(engine);
         Session &s = db.session();
-        load(s);
-        double project = 1e18, floor = 1e18;
-        for (int run = 0; run < kRuns; ++run) {
+        load(s, runs);
+        const CpuClock cpu(s);
+        double project = 1e18, floor = 1e18, projectCpu = 1e18, floorCpu = 1e18;
+        for (int run = 0; run < runs; ++run) {
+            const double c0 = cpu.nowMs();
             project = std::min(project, throughProcedure(s, run));
+            const double c1 = cpu.nowMs();
             floor = std::min(floor, rawInserts(s, run));
+            projectCpu = std::min(projectCpu, c1 - c0);
+            floorCpu = std::min(floorCpu, cpu.nowMs() - c1);
         }
         const QString count = SqlQuery::select(s, QStringLiteral("SELECT COUNT(*) FROM EB040DT WHERE RENT_NO = 1")).scalarText();
-        out << QStringLiteral("%1: save %2 rows  project %3 ms  floor %4 ms  ratio %5x  (%6 rows saved)\n")
+        out << QStringLiteral("%1: save %2 rows  project %3 ms  floor %4 ms  ratio %5x  cpu %6/%7 ms  cpu ratio %8x  (%9 rows saved)\n")
                    .arg(engine)
                    .arg(kRows)
                    .arg(project, 0, 'f', 1)
                    .arg(floor, 0, 'f', 1)
                    .arg(project / floor, 0, 'f', 2)
+                   .arg(projectCpu, 0, 'f', 1)
+                   .arg(floorCpu, 0, 'f', 1)
+                   .arg(cpu.known() ? QString::number(projectCpu / floorCpu, 'f', 2) : QStringLiteral("?"))
                    .arg(count);
         out.flush();
     }

@@ -1,6 +1,5 @@
 #include "Cp949.h"
 #include <QtCore5Compat/QTextCodec>
-#include <algorithm>
 
 namespace {
 QTextCodec *codec()
@@ -8,6 +7,24 @@ QTextCodec *codec()
     static QTextCodec *c = QTextCodec::codecForName("CP949");
     Q_ASSERT(c);
     return c;
+}
+// Bytes of a text of ASCII and Hangul syllables only, which CP949 holds all
+// of (one byte and two bytes each); -1 for any other text. Names and
+// addresses typed at the desks are nearly always such texts, and the codec
+// costs a converter per question.
+qsizetype plainBytes(const QString &text)
+{
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            ++bytes;
+        else if (u >= 0xAC00 && u <= 0xD7A3)
+            bytes += 2;
+        else
+            return -1;
+    }
+    return bytes;
 }
 } // namespace
 
@@ -28,6 +45,8 @@ bool Cp949::canEncode(const QString &text)
 
 qsizetype Cp949::firstUnencodable(const QString &text)
 {
+    if (plainBytes(text) >= 0)
+        return -1;
     // Every check asks the codec for a converter of its own: one question for
     // the whole text settles the common case, and only a refused text is
     // searched character by character.
@@ -62,10 +81,8 @@ qsizetype Cp949::firstUnencodable(const QString &text)
 
 int Cp949::byteLength(const QString &text)
 {
-    // Plain ASCII is one byte a character; only other text needs the codec.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return int(text.size());
-    return int(encode(text).size());
+    const qsizetype plain = plainBytes(text);
+    return int(plain >= 0 ? plain : encode(text).size());
 }
 
 QString Cp949::truncateToBytes(const QString &text, int maxBytes)

@@ -3,22 +3,36 @@
 #include "DbError.h"
 #include "SqlQuery.h"
 #include "TableColumns.h"
+#include "UpperName.h"
 #include "procs/Registry.h"
 #include <QDate>
 
-QString ProcContext::in(const QString &name) const
+ProcContext::ProcContext(Session &session, const ProcDef &def, QVariantList values)
+    : m_session(&session), m_params(def.params), m_index(def.index), m_values(std::move(values))
 {
-    return RowSet::toText(m_inputs.value(name.toUpper()));
+    m_values.resize(m_params.size());
 }
 
-RowSet ProcContext::select(const QString &sql, const QVariantHash &params)
+ProcContext::ProcContext(Session &session, const QHash<QString, QVariant> &inputs) : m_session(&session)
 {
-    return SqlQuery::select(*m_session, sql, params);
+    QStringList names = inputs.keys();
+    names.sort(); // checks in a fixed order, so the same input gives the same message
+    for (const QString &name : std::as_const(names)) {
+        const QString upper = name.toUpper();
+        m_index.insert(upper, int(m_params.size()));
+        m_params.append({upper, ProcParam::In, upper.startsWith(QLatin1Char('A')) ? upper.mid(1) : QString()});
+        m_values.append(inputs.value(name));
+    }
 }
 
-int ProcContext::exec(const QString &sql, const QVariantHash &params)
+RowSet ProcContext::select(const QString &sql, const QVariantHash &params, const QVariantList &values)
 {
-    return SqlQuery::execute(*m_session, sql, params);
+    return SqlQuery::select(*m_session, sql, params, values);
+}
+
+int ProcContext::exec(const QString &sql, const QVariantHash &params, const QVariantList &values)
+{
+    return SqlQuery::execute(*m_session, sql, params, values);
 }
 
 QString ProcContext::scalar(const QString &sql, const QVariantHash &params)
@@ -50,7 +64,7 @@ QVariantHash ProcContext::columns(const QStringList &names) const
 {
     QVariantHash h;
     for (const QString &n : names)
-        h.insert(n.toUpper(), m_inputs.value(QLatin1Char('A') + n.toUpper()));
+        h.insert(n.toUpper(), value(QLatin1Char('A') + n));
     return h;
 }
 
@@ -59,14 +73,17 @@ void ProcContext::checkInputs(const QString &table, const QHash<QString, QString
     const QHash<QString, TextColumn> &columns = TableColumns::of(table);
     if (columns.isEmpty())
         fail(QStringLiteral("테이블 %1의 컬럼 정보가 없습니다.").arg(table));
-    for (auto it = m_inputs.cbegin(); it != m_inputs.cend(); ++it) {
-        if (!it.key().startsWith(QLatin1Char('A')))
+    for (int i = 0; i < m_params.size(); ++i) {
+        const QString &column = m_params.at(i).column;
+        if (column.isEmpty() || m_params.at(i).direction != ProcParam::In)
             continue;
-        const QString column = it.key().mid(1);
+        const QVariant &v = m_values.at(i);
+        if (v.isNull())
+            continue;
         const auto col = columns.constFind(column);
         if (col == columns.cend())
             continue;
-        const QString text = RowSet::toText(it.value());
+        const QString text = RowSet::toText(v);
         if (text.isEmpty())
             continue;
         const QString caption = captions.value(column, column);
@@ -113,6 +130,7 @@ void ProcCatalog::add(const ProcDef &def)
     for (int i = 0; i < d.params.size(); ++i) {
         ProcParam &p = d.params[i];
         p.name = p.name.toUpper();
+        p.column = p.name.startsWith(QLatin1Char('A')) ? p.name.mid(1) : QString();
         d.index.insert(p.name, i);
     }
     m_defs.insert(d.name, d);
@@ -123,9 +141,9 @@ void ProcCatalog::add(const QString &name, const QStringList &params, const Proc
     ProcDef d{name, {}, body, batch, {}};
     for (const QString &p : params) {
         if (p.startsWith(QLatin1Char('=')))
-            d.params.append({p.mid(1), ProcParam::Out});
+            d.params.append({p.mid(1), ProcParam::Out, {}});
         else
-            d.params.append({p, ProcParam::In});
+            d.params.append({p, ProcParam::In, {}});
     }
     add(d);
 }

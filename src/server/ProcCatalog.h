@@ -1,5 +1,6 @@
 #pragma once
 #include "RowSet.h"
+#include "UpperName.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,7 +15,10 @@ struct ProcParam
     enum Direction { In, Out };
     QString name;           // upper case, e.g. "AEQUIP_NO"
     Direction direction = In;
+    QString column;         // the name without its "A": the table column it fills
 };
+
+struct ProcDef;
 
 // What a procedure body sees: its input values, a place for its outputs, and the
 // caller's session, inside the caller's transaction. A broken business rule is
@@ -22,17 +26,25 @@ struct ProcParam
 class ProcContext
 {
 public:
-    ProcContext(Session &session, const QHash<QString, QVariant> &inputs) : m_session(&session), m_inputs(inputs) {}
+    // A call of `def`: one value per parameter, in the order of its parameters.
+    ProcContext(Session &session, const ProcDef &def, QVariantList values);
+    // Inputs by name, for checks outside a call.
+    ProcContext(Session &session, const QHash<QString, QVariant> &inputs);
 
     Session &session() { return *m_session; }
     // Input as text ("" when missing or NULL), names without regard to case.
-    QString in(const QString &name) const;
-    QVariant value(const QString &name) const { return m_inputs.value(name.toUpper()); }
-    void setOut(const QString &name, const QVariant &value) { m_outputs.insert(name.toUpper(), value); }
+    QString in(const QString &name) const { return RowSet::toText(value(name)); }
+    QVariant value(const QString &name) const
+    {
+        const int at = m_index.value(upperName(name), -1);
+        return at < 0 ? QVariant() : m_values.at(at);
+    }
+    void setOut(const QString &name, const QVariant &value) { m_outputs.insert(upperName(name), value); }
     const QHash<QString, QVariant> &outputs() const { return m_outputs; }
 
-    RowSet select(const QString &sql, const QVariantHash &params = {});
-    int exec(const QString &sql, const QVariantHash &params = {});
+    // `values` are those of the unnamed placeholders ("?"), in order.
+    RowSet select(const QString &sql, const QVariantHash &params = {}, const QVariantList &values = {});
+    int exec(const QString &sql, const QVariantHash &params = {}, const QVariantList &values = {});
     QString scalar(const QString &sql, const QVariantHash &params = {});
     [[noreturn]] static void fail(const QString &message);
     // A real calendar day written yyyymmdd.
@@ -48,7 +60,10 @@ public:
 
 private:
     Session *m_session;
-    QHash<QString, QVariant> m_inputs;
+    // Shared with the procedure's description: a call copies no names.
+    QList<ProcParam> m_params;
+    QHash<QString, int> m_index;
+    QVariantList m_values;
     QHash<QString, QVariant> m_outputs;
 };
 

@@ -1,6 +1,7 @@
 #include "SqlQuery.h"
 #include "DbError.h"
 #include "Session.h"
+#include "UpperName.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -19,6 +20,11 @@ QString SqlQuery::positional(const QString &sql, QStringList *order)
     QString out;
     out.reserve(sql.size());
     const int n = int(sql.size());
+    // "? IS NULL" alone gives PostgreSQL no type for the parameter.
+    const auto placeholder = [&](int after) {
+        static const QRegularExpression isTest(QStringLiteral("^\\s+IS\\s+(NOT\\s+)?NULL\\b"), QRegularExpression::CaseInsensitiveOption);
+        out += isTest.match(QStringView(sql).mid(after)).hasMatch() ? QStringLiteral("CAST(? AS VARCHAR)") : QStringLiteral("?");
+    };
     for (int i = 0; i < n;) {
         const QChar c = sql.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -51,10 +57,13 @@ QString SqlQuery::positional(const QString &sql, QStringList *order)
                 ++j;
             if (order)
                 order->append(sql.mid(i + 1, j - i - 1).toUpper());
-            // ":X IS NULL" alone gives PostgreSQL no type for the parameter.
-            static const QRegularExpression isTest(QStringLiteral("^\\s+IS\\s+(NOT\\s+)?NULL\\b"), QRegularExpression::CaseInsensitiveOption);
-            out += isTest.match(QStringView(sql).mid(j)).hasMatch() ? QStringLiteral("CAST(? AS VARCHAR)") : QStringLiteral("?");
+            placeholder(j);
             i = j;
+        } else if (c == QLatin1Char('?')) {
+            if (order)
+                order->append(QString());
+            placeholder(i + 1);
+            ++i;
         } else {
             out += c;
             ++i;
@@ -68,6 +77,7 @@ struct Translated
 {
     QString positional;
     QStringList order, distinct;
+    qsizetype unnamed = 0;
 };
 } // namespace
 
@@ -85,7 +95,9 @@ void SqlQuery::setSql(const QString &sql)
         Translated t;
         t.positional = positional(sql, &t.order);
         for (const QString &name : std::as_const(t.order))
-            if (!t.distinct.contains(name))
+            if (name.isEmpty())
+                ++t.unnamed;
+            else if (!t.distinct.contains(name))
                 t.distinct << name;
         it = cache.insert(sql, t);
     }
@@ -93,27 +105,29 @@ void SqlQuery::setSql(const QString &sql)
     m_positional = it->positional;
     m_order = it->order;
     m_distinct = it->distinct;
+    m_unnamedCount = it->unnamed;
+    m_unnamed.clear();
     m_result = RowSet();
 }
 
 bool SqlQuery::hasParam(const QString &name) const
 {
-    return m_distinct.contains(name.toUpper());
+    return m_distinct.contains(upperName(name));
 }
 
 void SqlQuery::setParam(const QString &name, const QVariant &value)
 {
-    m_values.insert(name.toUpper(), value);
+    m_values.insert(upperName(name), value);
 }
 
 QVariant SqlQuery::param(const QString &name) const
 {
-    return m_values.value(name.toUpper());
+    return m_values.value(upperName(name));
 }
 
 bool SqlQuery::isParamSet(const QString &name) const
 {
-    return m_values.contains(name.toUpper());
+    return m_values.contains(upperName(name));
 }
 
 QStringList SqlQuery::unsetParams() const
@@ -181,6 +195,8 @@ void SqlQuery::run(bool select)
     const QStringList missing = unsetParams();
     if (!missing.isEmpty())
         throw DbError(QStringLiteral("No value for parameter '%1'").arg(missing.first()));
+    if (m_unnamedCount != m_unnamed.size())
+        throw DbError(QStringLiteral("%1 values for %2 unnamed placeholders").arg(m_unnamed.size()).arg(m_unnamedCount));
     if (!m_session.isOpen())
         throw DbError(QStringLiteral("not connected to the database"));
     // PostgreSQL cannot prepare every statement (DDL); without parameters there is
@@ -197,8 +213,11 @@ void SqlQuery::run(bool select)
     } else {
         for (int attempt = 0;; ++attempt) {
             q = &m_session.prepared(m_positional);
-            for (int i = 0; i < m_order.size(); ++i)
-                q->bindValue(i, bindValue(m_values.value(m_order.at(i))));
+            qsizetype next = 0;
+            for (int i = 0; i < m_order.size(); ++i) {
+                const QString &name = m_order.at(i);
+                q->bindValue(i, bindValue(name.isEmpty() ? m_unnamed.at(next++) : m_values.value(name)));
+            }
             if (q->exec())
                 break;
             const QSqlError error = q->lastError();
@@ -232,17 +251,19 @@ void SqlQuery::run(bool select)
     m_result = RowSet(std::move(fields), std::move(values));
 }
 
-RowSet SqlQuery::select(Session &session, const QString &sql, const QVariantHash &params)
+RowSet SqlQuery::select(Session &session, const QString &sql, const QVariantHash &params, const QVariantList &values)
 {
     SqlQuery q(session, sql);
+    q.setValues(values);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
     return q.open();
 }
 
-int SqlQuery::execute(Session &session, const QString &sql, const QVariantHash &params)
+int SqlQuery::execute(Session &session, const QString &sql, const QVariantHash &params, const QVariantList &values)
 {
     SqlQuery q(session, sql);
+    q.setValues(values);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
     return q.exec();

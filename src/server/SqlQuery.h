@@ -9,7 +9,9 @@ class Session;
 
 // A statement with named parameters (":P0", ":RUN_DATE"), run the same way on
 // both engines. A name that occurs several times takes one value everywhere;
-// names compare without regard to case. Values are usually texts; an empty
+// names compare without regard to case. Unnamed placeholders ("?") take the
+// values of setValues() in order: a statement over many rows binds its row
+// values so without naming each. Values are usually texts; an empty
 // text is stored as NULL, as Oracle does. open() fetches the whole result into
 // a RowSet and closes the cursor at once.
 class SqlQuery
@@ -28,6 +30,8 @@ public:
     // Names that have no value yet (a load stops on them).
     QStringList unsetParams() const;
     void clearParams();
+    // The values of the unnamed placeholders, in text order.
+    void setValues(const QVariantList &values) { m_unnamed = values; }
 
     // Runs a SELECT and keeps its rows. Throws DbError with the engine's message.
     const RowSet &open();
@@ -36,10 +40,13 @@ public:
     const RowSet &result() const { return m_result; }
 
     // Convenience: one statement with its parameters in one call.
-    static RowSet select(Session &session, const QString &sql, const QVariantHash &params = {});
-    static int execute(Session &session, const QString &sql, const QVariantHash &params = {});
+    static RowSet select(Session &session, const QString &sql, const QVariantHash &params = {},
+                         const QVariantList &values = {});
+    static int execute(Session &session, const QString &sql, const QVariantHash &params = {},
+                       const QVariantList &values = {});
 
-    // Placeholder positions of a statement text, exposed for tests.
+    // Placeholder positions of a statement text, exposed for tests. An
+    // unnamed placeholder has an empty name in `order`.
     static QString positional(const QString &sql, QStringList *order);
 
 private:
@@ -48,9 +55,11 @@ private:
     Session &m_session;
     QString m_sql;
     QString m_positional;
-    QStringList m_order;     // one name per placeholder, in text order
+    QStringList m_order;     // one name per placeholder, in text order ("" unnamed)
     QStringList m_distinct;
     QHash<QString, QVariant> m_values;
+    QVariantList m_unnamed;
+    qsizetype m_unnamedCount = 0;
     RowSet m_result;
     int m_affected = 0;
 };

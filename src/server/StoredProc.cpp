@@ -1,6 +1,7 @@
 #include "StoredProc.h"
 #include "DbError.h"
 #include "Session.h"
+#include "UpperName.h"
 
 StoredProc::StoredProc(Session &session, const QString &procName) : m_session(session)
 {
@@ -11,10 +12,23 @@ StoredProc::StoredProc(Session &session, const QString &procName) : m_session(se
 void StoredProc::setProcName(const QString &name)
 {
     m_def = ProcCatalog::instance().find(name);
-    m_inputs.clear();
-    m_outputs.clear();
-    if (!m_def)
+    if (!m_def) {
+        m_values.clear();
+        m_outputs.clear();
         throw DbError(QStringLiteral("procedure %1 does not exist").arg(name.toUpper()));
+    }
+    clearParams();
+}
+
+void StoredProc::clearParams()
+{
+    m_values = QVariantList(m_def ? m_def->params.size() : 0);
+    m_outputs.clear();
+}
+
+int StoredProc::paramIndex(const QString &name) const
+{
+    return m_def ? m_def->index.value(upperName(name), -1) : -1;
 }
 
 const QList<ProcParam> &StoredProc::params() const
@@ -25,30 +39,28 @@ const QList<ProcParam> &StoredProc::params() const
 
 bool StoredProc::hasParam(const QString &name) const
 {
-    return m_def && m_def->index.contains(name.toUpper());
+    return m_def && m_def->index.contains(upperName(name));
 }
 
 void StoredProc::setParam(const QString &name, const QVariant &value)
 {
-    const QString upper = name.toUpper();
-    if (!m_def || !m_def->index.contains(upper))
-        throw DbError(QStringLiteral("procedure %1 has no parameter %2").arg(procName(), upper));
-    m_inputs.insert(upper, value);
+    const int at = paramIndex(name);
+    if (at < 0)
+        throw DbError(QStringLiteral("procedure %1 has no parameter %2").arg(procName(), upperName(name)));
+    m_values[at] = value;
 }
 
-QHash<QString, QVariant> StoredProc::callInputs(const QHash<QString, QVariant> &given) const
+QVariantList StoredProc::callInputs(QVariantList given) const
 {
-    QHash<QString, QVariant> inputs;
-    inputs.reserve(m_def->params.size());
-    for (const ProcParam &p : m_def->params) {
-        if (p.direction != ProcParam::In)
-            continue;
-        QVariant v = given.value(p.name);
-        if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+    given.resize(m_def->params.size());
+    for (int i = 0; i < given.size(); ++i) {
+        QVariant &v = given[i];
+        if (m_def->params.at(i).direction != ProcParam::In)
+            v = QVariant();
+        else if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
             v = QVariant(); // Oracle: '' is NULL
-        inputs.insert(p.name, v);
     }
-    return inputs;
+    return given;
 }
 
 void StoredProc::runGuarded(const std::function<void()> &work)
@@ -88,13 +100,30 @@ void StoredProc::execProc()
 {
     if (!m_def)
         throw DbError(QStringLiteral("no procedure name"));
-    ProcContext ctx(m_session, callInputs(m_inputs));
+    ProcContext ctx(m_session, *m_def, callInputs(m_values));
     m_failedCall = -1;
     runGuarded([&] { m_def->body(ctx); });
     m_outputs = ctx.outputs();
 }
 
 void StoredProc::execBatch(const QList<QHash<QString, QVariant>> &calls)
+{
+    QList<QVariantList> byPosition;
+    byPosition.reserve(calls.size());
+    for (const auto &given : calls) {
+        QVariantList values(params().size());
+        for (auto it = given.cbegin(); it != given.cend(); ++it) {
+            const int at = paramIndex(it.key());
+            if (at < 0)
+                throw DbError(QStringLiteral("procedure %1 has no parameter %2").arg(procName(), upperName(it.key())));
+            values[at] = it.value();
+        }
+        byPosition << values;
+    }
+    execBatch(byPosition);
+}
+
+void StoredProc::execBatch(const QList<QVariantList> &calls)
 {
     if (!m_def)
         throw DbError(QStringLiteral("no procedure name"));
@@ -104,7 +133,7 @@ void StoredProc::execBatch(const QList<QHash<QString, QVariant>> &calls)
     QList<ProcContext> contexts;
     contexts.reserve(calls.size());
     for (const auto &given : calls)
-        contexts.append(ProcContext(m_session, callInputs(given)));
+        contexts.append(ProcContext(m_session, *m_def, callInputs(given)));
     int at = 0;
     // Undone as a whole, a batch leaves what the calls one by one would only
     // where a failure undoes everything anyway: inside an all-or-nothing

@@ -1,5 +1,6 @@
 #pragma once
 #include "ProcCatalog.h"
+#include "UpperName.h"
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -23,27 +24,34 @@ public:
     const QList<ProcParam> &params() const;
     bool hasParam(const QString &name) const;
     void setParam(const QString &name, const QVariant &value);
-    void clearParams() { m_inputs.clear(); m_outputs.clear(); }
-    const QHash<QString, QVariant> &inputs() const { return m_inputs; }
+    // Position of a parameter (-1: none), for a caller that sets the same
+    // parameters on many calls.
+    int paramIndex(const QString &name) const;
+    void setParamAt(int index, const QVariant &value) { m_values[index] = value; }
+    void clearParams();
+    // One value per parameter, in their order, as set so far.
+    const QVariantList &values() const { return m_values; }
 
     void execProc();
-    QVariant output(const QString &name) const { return m_outputs.value(name.toUpper()); }
+    QVariant output(const QString &name) const { return m_outputs.value(upperName(name)); }
 
-    // Runs several calls, each with its own inputs (as inputs() after the
+    // Runs several calls, each with its own inputs (as values() after the
     // setParam of that call), with the same result as execProc for each in
     // order, but in one go where the procedure takes calls in batches. The
     // outputs are those of the last call. A failure throws as execProc does;
     // failedCall() then gives the position of the call that failed.
+    void execBatch(const QList<QVariantList> &calls);
+    // The same with each call's inputs by name.
     void execBatch(const QList<QHash<QString, QVariant>> &calls);
     int failedCall() const { return m_failedCall; }
 
 private:
-    QHash<QString, QVariant> callInputs(const QHash<QString, QVariant> &given) const;
+    QVariantList callInputs(QVariantList given) const;
     void runGuarded(const std::function<void()> &work);
 
     Session &m_session;
     const ProcDef *m_def = nullptr;
-    QHash<QString, QVariant> m_inputs;
+    QVariantList m_values;
     QHash<QString, QVariant> m_outputs;
     int m_failedCall = -1;
 };

@@ -1,4 +1,5 @@
 #include "TableColumns.h"
+#include "UpperName.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +42,6 @@ const QHash<QString, TextColumn> &TableColumns::of(const QString &table)
 {
     static const Tables tables = readSchema();
     static const QHash<QString, TextColumn> none;
-    const auto it = tables.constFind(table.toUpper());
+    const auto it = tables.constFind(upperName(table));
     return it == tables.cend() ? none : it.value();
 }

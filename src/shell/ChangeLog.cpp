@@ -60,7 +60,7 @@ void ChangeLog::send(StoredProc &proc, const std::function<void(const Entry &)> 
         e.refused = false;
     // New rows depend on nothing sent after them, so a run of them goes to the
     // procedure at once, which may save them with a few statements.
-    QList<QHash<QString, QVariant>> pending;
+    QList<QVariantList> pending;
     int firstPending = 0;
     const auto flush = [&] {
         if (pending.isEmpty())
@@ -73,23 +73,28 @@ void ChangeLog::send(StoredProc &proc, const std::function<void(const Entry &)> 
         }
         pending.clear();
     };
+    // Each field's parameter (-1: the procedure takes none), looked up once.
+    QList<int> fieldParams;
+    for (const QString &field : std::as_const(m_fields))
+        fieldParams << proc.paramIndex(QLatin1Char('A') + field);
+    const int empNo = proc.paramIndex(QStringLiteral("AU_EMP_NO"));
+    const int ip = proc.paramIndex(QStringLiteral("AU_IP"));
+    const int status = proc.paramIndex(QStringLiteral("AEDITSTATUS"));
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry entry = m_entries.at(i);
-        for (int j = 0; j < m_fields.size(); ++j) {
-            const QString param = QLatin1Char('A') + m_fields.at(j);
-            if (proc.hasParam(param))
-                proc.setParam(param, entry.cells.value(j));
-        }
-        if (proc.hasParam(QStringLiteral("AU_EMP_NO")))
-            proc.setParam(QStringLiteral("AU_EMP_NO"), Login::EmpNo);
-        if (proc.hasParam(QStringLiteral("AU_IP")))
-            proc.setParam(QStringLiteral("AU_IP"), Login::LocalIP);
-        if (proc.hasParam(QStringLiteral("AEDITSTATUS")))
-            proc.setParam(QStringLiteral("AEDITSTATUS"), editStatus(entry.state));
+        for (int j = 0; j < fieldParams.size(); ++j)
+            if (fieldParams.at(j) >= 0)
+                proc.setParamAt(fieldParams.at(j), entry.cells.value(j));
+        if (empNo >= 0)
+            proc.setParamAt(empNo, Login::EmpNo);
+        if (ip >= 0)
+            proc.setParamAt(ip, Login::LocalIP);
+        if (status >= 0)
+            proc.setParamAt(status, editStatus(entry.state));
         if (!execute && entry.state == 2) {
             if (pending.isEmpty())
                 firstPending = i;
-            pending.append(proc.inputs());
+            pending.append(proc.values());
             continue;
         }
         flush();

@@ -14,6 +14,8 @@ private slots:
         QTest::addColumn<int>("firstBad"); // -1: every character has a CP949 form
         QTest::newRow("letters") << QStringLiteral("abc") << 3 << -1;
         QTest::newRow("Hangul takes two bytes") << QStringLiteral("홍길동") << 6 << -1;
+        QTest::newRow("first and last Hangul syllable") << QStringLiteral("가힣") << 4 << -1;
+        QTest::newRow("syllables of the extended set") << QStringLiteral("똠햏a") << 5 << -1;
         QTest::newRow("Hanja") << QStringLiteral("金") << 2 << -1;
         QTest::newRow("empty") << QString() << 0 << -1;
         QTest::newRow("emoji (a whole surrogate pair)") << QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") << -1 << 1;

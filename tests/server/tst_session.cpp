@@ -27,6 +27,30 @@ private slots:
         QCOMPARE(r.text(0, QStringLiteral("n")), QStringLiteral("12.5"));
     }
 
+    // Row values bound by position beside named parameters: each placeholder
+    // takes its own value in text order, "? IS NULL" is typed on PostgreSQL,
+    // a "?" inside a literal is text, and a count that does not match stops.
+    void unnamedValues_data() { addEngineRows(); }
+    void unnamedValues()
+    {
+        QFETCH(QString, engine);
+        TestDatabase db(engine);
+        db.exec(QStringLiteral("CREATE TABLE T3 (K VARCHAR(10), A VARCHAR(10), B VARCHAR(10));"));
+        QCOMPARE(SqlQuery::execute(db.session(), QStringLiteral("INSERT INTO T3 (K, A, B) SELECT :K, column1, column2 FROM "
+                                                                "(VALUES (?, ?), (?, ?)) V WHERE ? IS NULL AND '?' = '?'"),
+                                   {{QStringLiteral("K"), QStringLiteral("k")}},
+                                   {QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("a2"), QString(), QString()}),
+                 2);
+        const RowSet r = SqlQuery::select(db.session(), QStringLiteral("SELECT K, A, B FROM T3 WHERE A IN (?, ?) ORDER BY A"), {},
+                                          {QStringLiteral("a2"), QStringLiteral("a1")});
+        QCOMPARE(r.rowCount(), 2);
+        QCOMPARE(QStringList({r.text(0, 0), r.text(0, 1), r.text(0, 2), r.text(1, 1), r.text(1, 2)}),
+                 QStringList({QStringLiteral("k"), QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("a2"), QString()}));
+        QVERIFY_THROWS_EXCEPTION(DbError, SqlQuery::select(db.session(), QStringLiteral("SELECT K FROM T3 WHERE A = ?"), {},
+                                                           {QStringLiteral("a1"), QStringLiteral("a2")}));
+        QVERIFY_THROWS_EXCEPTION(DbError, SqlQuery::select(db.session(), QStringLiteral("SELECT K FROM T3 WHERE A = ?")));
+    }
+
     void emptyTextIsNull_data() { addEngineRows(); }
     void emptyTextIsNull()
     {

@@ -146,8 +146,9 @@ QString pieceId(const PieceKey &p)
 
 // Runs `part(from, n)` over 0..count in parts of at most kPart whose sizes are
 // powers of two: a statement for many rows takes one part, and a few texts of
-// it serve every count.
-constexpr int kPart = 128;
+// it serve every count. Larger parts save little: preparing a statement costs
+// the SQLite driver time that grows with the square of its placeholders.
+constexpr int kPart = 32;
 void inParts(qsizetype count, const std::function<void(int from, int n)> &part)
 {
     for (int from = 0; from < count;) {
@@ -159,20 +160,18 @@ void inParts(qsizetype count, const std::function<void(int from, int n)> &part)
     }
 }
 
-// "(VALUES (area, kind, number), ...)" of pieces [from, from + n), their values
-// added to `params`.
-QString pieceList(const QList<PieceKey> &pieces, int from, int n, QVariantHash &params)
+// "(SELECT column1, column2, column3 FROM (VALUES (area, kind, number), ...))"
+// of pieces [from, from + n), their values added to `values`. SQLite runs
+// "(a, b, c) IN (VALUES ...)" as a scan of the outer table, but a subquery
+// over the list by the outer table's key.
+QString pieceList(const QList<PieceKey> &pieces, int from, int n, QVariantList &values)
 {
-    QStringList rows;
     for (int k = 0; k < n; ++k) {
         const PieceKey &p = pieces.at(from + k);
-        const QString i = QString::number(k);
-        rows << QStringLiteral("(:PA%1, :PK%1, :PN%1)").arg(i);
-        params.insert(QStringLiteral("PA") + i, p.area);
-        params.insert(QStringLiteral("PK") + i, p.kind);
-        params.insert(QStringLiteral("PN") + i, p.no);
+        values << p.area << p.kind << p.no;
     }
-    return QStringLiteral("(VALUES ") + rows.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("(SELECT column1, column2, column3 FROM (VALUES ")
+        + QStringList(n, QStringLiteral("(?, ?, ?)")).join(QStringLiteral(", ")) + QStringLiteral(") P)");
 }
 
 QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
@@ -187,14 +186,14 @@ QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
     const QString byKey = ctx.session().dialect().binaryCollation();
     QHash<QString, PieceState> states;
     inParts(pieces.size(), [&](int from, int n) {
-        QVariantHash params;
-        const QString list = pieceList(pieces, from, n, params);
+        QVariantList values;
+        const QString list = pieceList(pieces, from, n, values);
         const RowSet r = ctx.select(QStringLiteral("SELECT AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS "
                                                    "WHERE (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN %1 ORDER BY AREA_GUBUN%2, "
                                                    "EQUIP_GUBUN%2, EQUIP_NO%2")
                                         .arg(list, byKey)
                                         + ctx.session().dialect().forUpdate(),
-                                    params);
+                                    {}, values);
         for (int i = 0; i < r.rowCount(); ++i)
             states.insert(pieceId({QString(), r.text(i, 0), r.text(i, 1), r.text(i, 2)}), {true, r.text(i, 3), r.text(i, 4)});
     });
@@ -479,12 +478,12 @@ void releaseOwnHolds(ProcContext &ctx, QList<PieceKey> pieces)
         return;
     const QString date = pieces.first().date;
     inParts(pieces.size(), [&](int from, int n) {
-        QVariantHash params{{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}};
-        const QString list = pieceList(pieces, from, n, params);
+        QVariantList values;
+        const QString list = pieceList(pieces, from, n, values);
         ctx.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND NVL(U_IP, ' ') = NVL(:U_IP, ' ') AND "
                                 "(AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN ")
                      + list,
-                 params);
+                 {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}}, values);
     });
 }
 
@@ -685,6 +684,9 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
                        : column);
     }
     const QString columns = QStringList(std::begin(kRentalColumns), std::end(kRentalColumns)).join(QStringLiteral(", "));
+    // The values of a row, by position.
+    const QString rowTuple = QLatin1Char('(') + QStringList(std::size(kRentalColumns) + 2, QStringLiteral("?")).join(QStringLiteral(", "))
+        + QLatin1Char(')');
     inParts(rows.size(), [&](int from, int n) {
         at = rows.at(from);
         // The header lock keeps the sequence to this desk.
@@ -694,26 +696,22 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
                                   .toLongLong();
         QVariantHash params = merged(audit(first), key);
         params.insert(QStringLiteral("OWN_SEQ"), QStringLiteral("0"));
-        QStringList values;
+        QVariantList values;
+        values.reserve(n * qsizetype(std::size(kRentalColumns) + 2));
         for (int k = 0; k < n; ++k) {
             const ProcContext &ctx = calls.at(rows.at(from + k));
-            const QString p = QStringLiteral("R%1_").arg(k);
-            QStringList row{QLatin1Char(':') + p + QStringLiteral("SEQ"), QLatin1Char(':') + p + QStringLiteral("OUT")};
-            params.insert(p + QStringLiteral("SEQ"), QString::number(last + k + 1));
-            params.insert(p + QStringLiteral("OUT"), rentsOut(ctx.in(QStringLiteral("ARENT_STAT"))) ? QStringLiteral("Y") : QStringLiteral("N"));
-            for (const char *column : kRentalColumns) {
-                row << QLatin1Char(':') + p + QLatin1String(column);
-                params.insert(p + QLatin1String(column), rentalColumn(ctx, column));
-            }
-            values << QLatin1Char('(') + row.join(QStringLiteral(", ")) + QLatin1Char(')');
+            values << QString::number(last + k + 1)
+                   << (rentsOut(ctx.in(QStringLiteral("ARENT_STAT"))) ? QStringLiteral("Y") : QStringLiteral("N"));
+            for (const char *column : kRentalColumns)
+                values << rentalColumn(ctx, column);
         }
         const int written = first.exec(
             sql("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, %1, RENT_TIME, INPUT_EMP_NO, INPUT_IP, "
                 "INPUT_DATE, U_EMP_NO, U_IP, U_DATE) SELECT :RENT_DATE, :AREA_GUBUN, :RENT_NO, %2, TO_CHAR(SYSDATE(), 'HH24MI'), "
                 ":U_EMP_NO, :U_IP, $NOW, :U_EMP_NO, :U_IP, $NOW FROM (VALUES %3) V WHERE V.column2 = 'N' OR (%4)")
-                .arg(columns, select.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                .arg(columns, select.join(QStringLiteral(", ")), QStringList(n, rowTuple).join(QStringLiteral(", ")),
                      pieceFreeCondition(QStringLiteral("V.column5"), QStringLiteral("V.column6"))),
-            params);
+            params, values);
         if (written == n)
             return;
         // The first row whose piece is out on another row or held at another desk.
@@ -762,7 +760,8 @@ void saveRentalRows(QList<ProcContext> &calls, int &at)
     };
     for (at = 0; at < calls.size(); ++at) {
         ProcContext &ctx = calls[at];
-        if (!pending.isEmpty() && !sameRental(calls.at(pending.first()), ctx))
+        const bool samePending = !pending.isEmpty() && sameRental(calls.at(pending.first()), ctx);
+        if (!pending.isEmpty() && !samePending)
             flush();
         try {
             if (editStatus(ctx) != QLatin1String("2")) {
@@ -770,8 +769,13 @@ void saveRentalRows(QList<ProcContext> &calls, int &at)
                 saveRentalRow(ctx);
                 continue;
             }
-            checkRentalKey(ctx);
-            lockRentalHeader(ctx);
+            if (samePending) {
+                // The first row of the rental checked the same key and locked its header.
+                requireNumber(ctx, QStringLiteral("ARENT_SEQ"), QStringLiteral("대여순번"), 4);
+            } else {
+                checkRentalKey(ctx);
+                lockRentalHeader(ctx);
+            }
             checkRentalRow(ctx);
         } catch (...) {
             // One by one, the rows before would have been written first and
