@@ -139,10 +139,21 @@ struct PieceState
     QString rentYn, multiDayYn;
 };
 
-QString pieceId(const PieceKey &p)
+// A piece by its master key, the rental date aside.
+struct PieceId
 {
-    return p.area + QLatin1Char('\x1f') + p.kind + QLatin1Char('\x1f') + p.no;
+    QString area, kind, no;
+    explicit PieceId(const PieceKey &p) : area(p.area), kind(p.kind), no(p.no) {}
+    PieceId(QString a, QString k, QString n) : area(std::move(a)), kind(std::move(k)), no(std::move(n)) {}
+    bool operator==(const PieceId &o) const { return no == o.no && kind == o.kind && area == o.area; }
+};
+
+size_t qHash(const PieceId &p, size_t seed = 0)
+{
+    return qHashMulti(seed, p.area, p.kind, p.no);
 }
+
+using PieceStates = QHash<PieceId, PieceState>;
 
 // Runs `part(from, n)` over 0..count in parts of at most kPart whose sizes are
 // powers of two: a statement for many rows takes one part, and a few texts of
@@ -174,7 +185,7 @@ QString pieceList(const QList<PieceKey> &pieces, int from, int n, QVariantList &
         + QStringList(n, QStringLiteral("(?, ?, ?)")).join(QStringLiteral(", ")) + QStringLiteral(") P)");
 }
 
-QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
+PieceStates lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
 {
     const auto key = [](const PieceKey &p) { return std::tie(p.area, p.kind, p.no); };
     std::sort(pieces.begin(), pieces.end(), [&](const PieceKey &a, const PieceKey &b) { return key(a) < key(b); });
@@ -184,7 +195,7 @@ QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
     // The engine takes the locks in the order it returns the rows, which must
     // be the order above whatever the database's collation.
     const QString byKey = ctx.session().dialect().binaryCollation();
-    QHash<QString, PieceState> states;
+    PieceStates states;
     inParts(pieces.size(), [&](int from, int n) {
         QVariantList values;
         const QString list = pieceList(pieces, from, n, values);
@@ -195,14 +206,14 @@ QHash<QString, PieceState> lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
                                         + ctx.session().dialect().forUpdate(),
                                     {}, values);
         for (int i = 0; i < r.rowCount(); ++i)
-            states.insert(pieceId({QString(), r.text(i, 0), r.text(i, 1), r.text(i, 2)}), {true, r.text(i, 3), r.text(i, 4)});
+            states.insert(PieceId(r.text(i, 0), r.text(i, 1), r.text(i, 2)), {true, r.text(i, 3), r.text(i, 4)});
     });
     return states;
 }
 
-PieceState stateOf(const QHash<QString, PieceState> &states, const PieceKey &p)
+PieceState stateOf(const PieceStates &states, const PieceKey &p)
 {
-    return states.value(pieceId(p));
+    return states.value(PieceId(p));
 }
 
 // ---- EBI010: course and lift run information ------------------------------
@@ -469,22 +480,15 @@ void setMultiDay(ProcContext &ctx, const PieceKey &piece, bool out)
                  piece.params());
 }
 
-// Only this workstation's holds: a piece shown at the desk may meanwhile be
-// held by another desk. The pieces share the rental date.
-void releaseOwnHolds(ProcContext &ctx, QList<PieceKey> pieces)
+// Only this workstation's hold: a piece shown at the desk may meanwhile be
+// held by another desk.
+void releaseOwnHold(ProcContext &ctx, const PieceKey &piece)
 {
-    pieces.removeIf([](const PieceKey &p) { return p.no.isEmpty(); });
-    if (pieces.isEmpty())
+    if (piece.no.isEmpty())
         return;
-    const QString date = pieces.first().date;
-    inParts(pieces.size(), [&](int from, int n) {
-        QVariantList values;
-        const QString list = pieceList(pieces, from, n, values);
-        ctx.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND NVL(U_IP, ' ') = NVL(:U_IP, ' ') AND "
-                                "(AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN ")
-                     + list,
-                 {{QStringLiteral("RENT_DATE"), date}, {QStringLiteral("U_IP"), ctx.in(QStringLiteral("AU_IP"))}}, values);
-    });
+    ctx.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN AND "
+                            "EQUIP_GUBUN = :EQUIP_GUBUN AND EQUIP_NO = :EQUIP_NO AND NVL(U_IP, ' ') = NVL(:U_IP, ' ')"),
+             merged(audit(ctx), piece.params()));
 }
 
 bool rentsOut(const QString &state)
@@ -550,9 +554,16 @@ const char *const kRentalColumns[] = {"TICKET_KIND", "RENT_STAT", "EQUIP_GUBUN",
                                       "HEIGHT", "WEIGHT", "SHOES_SIZE", "BINDING", "ZIP_CODE", "ADDR1", "ADDR2",
                                       "SVRL_RENT_FROM_DATE", "SVRL_RENT_TO_DATE", "REMARK"};
 
-QString rentalColumn(const ProcContext &ctx, const char *column)
+// Input c of the row's columns, named once for every row.
+QString rentalColumn(const ProcContext &ctx, qsizetype c)
 {
-    const QString v = ctx.in(QLatin1Char('A') + QLatin1String(column));
+    static const QStringList inputs = [] {
+        QStringList names;
+        for (const char *column : kRentalColumns)
+            names << QLatin1Char('A') + QLatin1String(column);
+        return names;
+    }();
+    const QString v = ctx.in(inputs.at(c));
     return v.trimmed().isEmpty() ? QString() : v;
 }
 
@@ -592,15 +603,15 @@ void saveRentalRow(ProcContext &ctx)
 
     const PieceKey piece = checkRentalRow(ctx);
     const QString state = ctx.in(QStringLiteral("ARENT_STAT"));
-    const QHash<QString, PieceState> states = lockPieces(ctx, {oldPiece, piece});
+    const PieceStates states = lockPieces(ctx, {oldPiece, piece});
     const bool samePiece = oldPiece.kind == piece.kind && oldPiece.no == piece.no;
     const bool checked = rentsOut(state);
     if (checked)
         ensurePieceRentable(stateOf(states, piece), piece, samePiece && oldState == kMultiDay);
 
     QVariantHash row = merged(audit(ctx), key);
-    for (const char *column : kRentalColumns)
-        row.insert(QString::fromLatin1(column), rentalColumn(ctx, column));
+    for (qsizetype c = 0; c < qsizetype(std::size(kRentalColumns)); ++c)
+        row.insert(QString::fromLatin1(kRentalColumns[c]), rentalColumn(ctx, c));
     const QString free = checked ? pieceFreeCondition() : QStringLiteral("1 = 1");
     row.insert(QStringLiteral("OWN_SEQ"), status == QLatin1String("1") ? seq : QStringLiteral("0"));
 
@@ -639,7 +650,7 @@ void saveRentalRow(ProcContext &ctx)
     if (state == kMultiDay)
         setMultiDay(ctx, piece, true);
     // The piece is on a saved row now; the desk's hold has done its work.
-    releaseOwnHolds(ctx, {piece});
+    releaseOwnHold(ctx, piece);
 }
 
 // New rows of one rental from one desk, each checked by checkRentalRow,
@@ -655,21 +666,22 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
         pieces << PieceKey{key.value(QStringLiteral("RENT_DATE")).toString(), key.value(QStringLiteral("AREA_GUBUN")).toString(),
                            calls.at(i).in(QStringLiteral("AEQUIP_GUBUN")), calls.at(i).in(QStringLiteral("AEQUIP_NO"))};
     at = rows.first();
-    const QHash<QString, PieceState> states = lockPieces(first, pieces);
+    const PieceStates states = lockPieces(first, pieces);
 
     // As one by one: a piece the lock found unfit fails its row, and so does a
     // piece an earlier row of these has out already (the condition of the
     // insert does not see the rows of its own statement).
-    QSet<QString> taken;
+    QSet<PieceId> taken;
     for (int k = 0; k < rows.size(); ++k) {
         at = rows.at(k);
         if (!rentsOut(calls.at(at).in(QStringLiteral("ARENT_STAT"))))
             continue;
         const PieceKey &piece = pieces.at(k);
         ensurePieceRentable(stateOf(states, piece), piece, false);
-        if (taken.contains(pieceId(piece)))
+        const PieceId id(piece);
+        if (taken.contains(id))
             ProcContext::fail(kBusy);
-        taken.insert(pieceId(piece));
+        taken.insert(id);
     }
 
     // VALUES names its columns column1, column2, ... on both engines: the
@@ -687,13 +699,15 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
     // The values of a row, by position.
     const QString rowTuple = QLatin1Char('(') + QStringList(std::size(kRentalColumns) + 2, QStringLiteral("?")).join(QStringLiteral(", "))
         + QLatin1Char(')');
+    // The header lock keeps the sequence to this desk: each part takes the
+    // numbers after the last one's.
+    const qlonglong before = first.scalar(QStringLiteral("SELECT NVL(MAX(RENT_SEQ), 0) FROM EB040DT WHERE RENT_DATE = :RENT_DATE "
+                                                         "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
+                                          key)
+                                 .toLongLong();
     inParts(rows.size(), [&](int from, int n) {
         at = rows.at(from);
-        // The header lock keeps the sequence to this desk.
-        const qlonglong last = first.scalar(QStringLiteral("SELECT NVL(MAX(RENT_SEQ), 0) FROM EB040DT WHERE RENT_DATE = :RENT_DATE "
-                                                           "AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO"),
-                                            key)
-                                  .toLongLong();
+        const qlonglong last = before + from;
         QVariantHash params = merged(audit(first), key);
         params.insert(QStringLiteral("OWN_SEQ"), QStringLiteral("0"));
         QVariantList values;
@@ -702,8 +716,8 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
             const ProcContext &ctx = calls.at(rows.at(from + k));
             values << QString::number(last + k + 1)
                    << (rentsOut(ctx.in(QStringLiteral("ARENT_STAT"))) ? QStringLiteral("Y") : QStringLiteral("N"));
-            for (const char *column : kRentalColumns)
-                values << rentalColumn(ctx, column);
+            for (qsizetype c = 0; c < qsizetype(std::size(kRentalColumns)); ++c)
+                values << rentalColumn(ctx, c);
         }
         const int written = first.exec(
             sql("INSERT INTO EB040DT (RENT_DATE, AREA_GUBUN, RENT_NO, RENT_SEQ, %1, RENT_TIME, INPUT_EMP_NO, INPUT_IP, "
@@ -733,8 +747,13 @@ void insertRentalRows(QList<ProcContext> &calls, const QList<int> &rows, int &at
             at = rows.at(k);
             setMultiDay(first, pieces.at(k), true);
         }
+    // The pieces are on saved rows now; the desk's holds of them have done
+    // their work (only this workstation's: another desk may hold one).
     at = rows.first();
-    releaseOwnHolds(first, pieces);
+    first.exec(QStringLiteral("DELETE FROM EB020TM WHERE RENT_DATE = :RENT_DATE AND NVL(U_IP, ' ') = NVL(:U_IP, ' ') AND "
+                              "(AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN (SELECT AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO FROM EB040DT "
+                              "WHERE RENT_DATE = :RENT_DATE AND AREA_GUBUN = :AREA_GUBUN AND RENT_NO = :RENT_NO AND RENT_SEQ > :BEFORE)"),
+               merged(audit(first), merged(key, {{QStringLiteral("BEFORE"), before}})));
 }
 
 bool sameRental(const ProcContext &a, const ProcContext &b)
@@ -799,7 +818,7 @@ void holdOrRelease(ProcContext &ctx)
     if (status == QLatin1String("3")) {
         // Only this workstation's hold: a saved row's piece shown at the desk may
         // meanwhile be held by another desk.
-        releaseOwnHolds(ctx, {piece});
+        releaseOwnHold(ctx, piece);
         return;
     }
     if (status != QLatin1String("2"))
