@@ -193,17 +193,20 @@ PieceStates lockPieces(ProcContext &ctx, QList<PieceKey> pieces)
                  pieces.end());
     pieces.removeIf([](const PieceKey &p) { return p.no.isEmpty(); });
     // The engine takes the locks in the order it returns the rows, which must
-    // be the order above whatever the database's collation.
+    // be the order above whatever the database's collation. Where the read
+    // locks nothing (SQLite queues its writers as a whole), the order does
+    // not matter and the sort is left out.
+    const QString forUpdate = ctx.session().dialect().forUpdate();
     const QString byKey = ctx.session().dialect().binaryCollation();
+    const QString order = forUpdate.isEmpty() ? QString()
+                                              : QStringLiteral(" ORDER BY AREA_GUBUN%1, EQUIP_GUBUN%1, EQUIP_NO%1").arg(byKey);
     PieceStates states;
     inParts(pieces.size(), [&](int from, int n) {
         QVariantList values;
         const QString list = pieceList(pieces, from, n, values);
         const RowSet r = ctx.select(QStringLiteral("SELECT AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO, EQUIP_RENT_YN, SVRL_RENT_YN FROM EB020MS "
-                                                   "WHERE (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN %1 ORDER BY AREA_GUBUN%2, "
-                                                   "EQUIP_GUBUN%2, EQUIP_NO%2")
-                                        .arg(list, byKey)
-                                        + ctx.session().dialect().forUpdate(),
+                                                   "WHERE (AREA_GUBUN, EQUIP_GUBUN, EQUIP_NO) IN ")
+                                        + list + order + forUpdate,
                                     {}, values);
         for (int i = 0; i < r.rowCount(); ++i)
             states.insert(PieceId(r.text(i, 0), r.text(i, 1), r.text(i, 2)), {true, r.text(i, 3), r.text(i, 4)});
