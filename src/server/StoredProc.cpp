@@ -42,12 +42,17 @@ bool StoredProc::hasParam(const QString &name) const
     return m_def && m_def->index.contains(upperName(name));
 }
 
-void StoredProc::setParam(const QString &name, const QVariant &value)
+int StoredProc::requireParam(const QString &name) const
 {
     const int at = paramIndex(name);
     if (at < 0)
         throw DbError(QStringLiteral("procedure %1 has no parameter %2").arg(procName(), upperName(name)));
-    m_values[at] = value;
+    return at;
+}
+
+void StoredProc::setParam(const QString &name, const QVariant &value)
+{
+    m_values[requireParam(name)] = value;
 }
 
 QVariantList StoredProc::callInputs(QVariantList given) const
@@ -112,12 +117,8 @@ void StoredProc::execBatch(const QList<QHash<QString, QVariant>> &calls)
     byPosition.reserve(calls.size());
     for (const auto &given : calls) {
         QVariantList values(params().size());
-        for (auto it = given.cbegin(); it != given.cend(); ++it) {
-            const int at = paramIndex(it.key());
-            if (at < 0)
-                throw DbError(QStringLiteral("procedure %1 has no parameter %2").arg(procName(), upperName(it.key())));
-            values[at] = it.value();
-        }
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            values[requireParam(it.key())] = it.value();
         byPosition << values;
     }
     execBatch(byPosition);

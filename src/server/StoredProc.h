@@ -47,6 +47,8 @@ public:
 
 private:
     QVariantList callInputs(QVariantList given) const;
+    // Position of a parameter the procedure must have; throws otherwise.
+    int requireParam(const QString &name) const;
     void runGuarded(const std::function<void()> &work);
 
     Session &m_session;
