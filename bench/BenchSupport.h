@@ -1,10 +1,11 @@
 #pragma once
-// What the benchmarks share: batched loading and the process's peak memory.
+// What the benchmarks share: batched loading, the process's peak memory and
+// the CPU time of a piece of work.
 #include "Session.h"
 #include "SqlQuery.h"
 #include <QFile>
-#include <ctime>
 #include <QStringList>
+#include <ctime>
 #include <sys/resource.h>
 
 // Multi-row inserts in batches: far fewer round trips than one statement per row.
