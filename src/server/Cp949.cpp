@@ -51,17 +51,14 @@ qsizetype Cp949::firstUnencodable(const QString &text)
     // the whole text settles the common case, and only a refused text is
     // searched character by character.
     bool pairsOnly = true;
-    bool ascii = true;
     for (qsizetype i = 0; i < text.size() && pairsOnly; ++i) {
         const QChar c = text.at(i);
-        if (c.unicode() >= 0x80)
-            ascii = false;
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
             pairsOnly = false;
     }
-    if (pairsOnly && (ascii || codec()->canEncode(text)))
+    if (pairsOnly && codec()->canEncode(text))
         return -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
